@@ -1,0 +1,16 @@
+#pragma once
+// Localized texts, keyed by their English text. A key without an entry in the
+// loaded translation is returned unchanged.
+#include <QString>
+#include <string>
+
+// Context under which every text of the application is translated.
+inline constexpr const char* kLocalizationContext = "Fretly";
+
+QString KTLocalizedQString(const char* key);
+std::string KTLocalizedString(const std::string& key);
+
+// Loads the translation for `locale` (e.g. "de"; empty: the system locale)
+// from the compiled-in resources. Needs a QCoreApplication; false when no
+// translation exists for that locale (English then shows the keys).
+bool KTInstallTranslation(const QString& locale = {});

@@ -1,0 +1,74 @@
+#include "KTLog.h"
+
+#include "KTUserDefaults.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <mutex>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+std::mutex& sinkMutex() {
+    static std::mutex m;
+    return m;
+}
+
+KTLogSink& sink() {
+    static KTLogSink s;
+    return s;
+}
+
+std::string processName() {
+    static const std::string name = [] {
+        std::ifstream comm("/proc/self/comm");
+        std::string n;
+        std::getline(comm, n);
+        return n.empty() ? std::string("fretly") : n;
+    }();
+    return name;
+}
+
+std::string timestamp() {
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[48];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    char out[64];
+    std::snprintf(out, sizeof out, "%s.%03lld", buf, static_cast<long long>(ms));
+    return out;
+}
+
+} // namespace
+
+bool ShouldLog(int level) {
+    const int configured = KTUserDefaults::standardUserDefaults().integerForKey("logLevel");
+    return configured != 0 && configured >= level;
+}
+
+void KTLogWrite(const std::string& message) {
+    const std::string line = timestamp() + " " + processName() + "[" + std::to_string(getpid()) +
+                             ":" + std::to_string(static_cast<long>(syscall(SYS_gettid))) + "] " +
+                             message;
+    std::lock_guard lock(sinkMutex());
+    if (sink()) {
+        sink()(line);
+        return;
+    }
+    // One write per entry so that lines of two threads never interleave.
+    const std::string withNewline = line + "\n";
+    std::fwrite(withNewline.data(), 1, withNewline.size(), stderr);
+    std::fflush(stderr);
+}
+
+void KTSetLogSink(KTLogSink s) {
+    std::lock_guard lock(sinkMutex());
+    sink() = std::move(s);
+}

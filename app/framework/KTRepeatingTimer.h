@@ -1,0 +1,25 @@
+#pragma once
+// A timer that fires on the main event loop every `intervalMs` until
+// invalidated (or destroyed). Main thread only.
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+class KTRepeatingTimer {
+public:
+    KTRepeatingTimer(int intervalMs, std::function<void()> fire);
+    ~KTRepeatingTimer();
+    KTRepeatingTimer(const KTRepeatingTimer&) = delete;
+    KTRepeatingTimer& operator=(const KTRepeatingTimer&) = delete;
+
+    void invalidate();
+    bool isValid() const;
+    int interval() const;
+    // Runs the callback once now, as a tick of the timer would (tests use it).
+    void fire();
+
+private:
+    std::unique_ptr<QTimer> timer_;
+    std::function<void()> fire_;
+};

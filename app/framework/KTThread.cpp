@@ -1,0 +1,5 @@
+#include "KTThread.h"
+
+#include <thread>
+
+void KTDetachNewThread(std::function<void()> body) { std::thread(std::move(body)).detach(); }

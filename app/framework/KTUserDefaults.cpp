@@ -1,0 +1,168 @@
+#include "KTUserDefaults.h"
+
+#include "KTNotificationCenter.h"
+
+#include <QSettings>
+
+namespace {
+
+std::unique_ptr<KTUserDefaults>& sharedDefaults() {
+    static std::unique_ptr<KTUserDefaults> shared;
+    return shared;
+}
+
+std::once_flag& sharedOnce() {
+    static std::once_flag once;
+    return once;
+}
+
+} // namespace
+
+KTUserDefaults::KTUserDefaults(const QString& iniPath)
+    : settings_(iniPath.isEmpty()
+                    ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                  "fretly", "fretly")
+                    : std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+
+KTUserDefaults::~KTUserDefaults() = default;
+
+KTUserDefaults& KTUserDefaults::standardUserDefaults() {
+    std::call_once(sharedOnce(), [] {
+        if (!sharedDefaults())
+            sharedDefaults() = std::make_unique<KTUserDefaults>();
+    });
+    return *sharedDefaults();
+}
+
+void KTUserDefaults::resetStandardUserDefaults(const QString& iniPath) {
+    std::call_once(sharedOnce(), [] {});
+    sharedDefaults() = std::make_unique<KTUserDefaults>(iniPath);
+}
+
+QVariant KTUserDefaults::objectForKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    if (auto it = arguments_.find(key); it != arguments_.end())
+        return it->second;
+    const QString qkey = QString::fromStdString(key);
+    if (settings_->contains(qkey))
+        return settings_->value(qkey);
+    if (auto it = registered_.find(key); it != registered_.end())
+        return it->second;
+    return {};
+}
+
+bool KTUserDefaults::variantToBool(const QVariant& v) {
+    if (!v.isValid())
+        return false;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    if (v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray) {
+        const QString s = v.toString().trimmed().toLower();
+        if (s == "yes" || s == "true" || s == "y")
+            return true;
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        return ok && d != 0.0;
+    }
+    return v.toDouble() != 0.0;
+}
+
+bool KTUserDefaults::boolForKey(const std::string& key) const {
+    return variantToBool(objectForKey(key));
+}
+
+int KTUserDefaults::integerForKey(const std::string& key) const {
+    const QVariant v = objectForKey(key);
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toLower();
+        if (s == "yes" || s == "true")
+            return 1;
+        return static_cast<int>(s.toDouble());
+    }
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? 1 : 0;
+    return static_cast<int>(v.toDouble());
+}
+
+float KTUserDefaults::floatForKey(const std::string& key) const {
+    return static_cast<float>(doubleForKey(key));
+}
+
+double KTUserDefaults::doubleForKey(const std::string& key) const {
+    const QVariant v = objectForKey(key);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? 1.0 : 0.0;
+    return v.toDouble();
+}
+
+std::string KTUserDefaults::stringForKey(const std::string& key) const {
+    const QVariant v = objectForKey(key);
+    if (!v.isValid() || !v.canConvert<QString>())
+        return {};
+    return v.toString().toStdString();
+}
+
+QByteArray KTUserDefaults::dataForKey(const std::string& key) const {
+    const QVariant v = objectForKey(key);
+    if (v.typeId() != QMetaType::QByteArray)
+        return {};
+    return v.toByteArray();
+}
+
+void KTUserDefaults::store(const std::string& key, const QVariant& value) {
+    {
+        std::lock_guard lock(mutex_);
+        // A write from inside the application replaces a value given on the
+        // command line for the rest of the run, as one would expect.
+        arguments_.erase(key);
+        if (value.isValid())
+            settings_->setValue(QString::fromStdString(key), value);
+        else
+            settings_->remove(QString::fromStdString(key));
+    }
+    KTNotificationCenter::defaultCenter().postNotification(kUserDefaultsDidChangeNotification,
+                                                           this);
+}
+
+void KTUserDefaults::setObject(const QVariant& value, const std::string& key) { store(key, value); }
+void KTUserDefaults::setBool(bool value, const std::string& key) { store(key, value); }
+void KTUserDefaults::setInteger(int value, const std::string& key) { store(key, value); }
+void KTUserDefaults::setFloat(float value, const std::string& key) {
+    store(key, static_cast<double>(value));
+}
+void KTUserDefaults::setDouble(double value, const std::string& key) { store(key, value); }
+void KTUserDefaults::setString(const std::string& value, const std::string& key) {
+    store(key, QString::fromStdString(value));
+}
+void KTUserDefaults::setData(const QByteArray& value, const std::string& key) { store(key, value); }
+void KTUserDefaults::removeObjectForKey(const std::string& key) { store(key, QVariant()); }
+
+void KTUserDefaults::registerDefaults(const std::map<std::string, QVariant>& defaults) {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, value] : defaults)
+        registered_[key] = value;
+}
+
+std::vector<std::string>
+KTUserDefaults::setArgumentDomain(const std::vector<std::string>& arguments) {
+    std::vector<std::string> rest;
+    std::lock_guard lock(mutex_);
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        const bool isKey = a.size() > 1 && a[0] == '-' && a[1] != '-' &&
+                           !(a[1] >= '0' && a[1] <= '9') && i + 1 < arguments.size();
+        if (isKey) {
+            arguments_[a.substr(1)] = QString::fromStdString(arguments[i + 1]);
+            ++i;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    return rest;
+}
+
+bool KTUserDefaults::synchronize() {
+    std::lock_guard lock(mutex_);
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}

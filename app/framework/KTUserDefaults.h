@@ -1,0 +1,71 @@
+#pragma once
+// User preferences. Three domains are searched in order: the argument domain
+// (`fretly -logLevel 9 -debug YES` overrides stored values for that run), the
+// stored values (QSettings, INI under the XDG config dir), and the registered
+// defaults (for this run only). Absent values read as false, 0 or none. Every
+// write posts kUserDefaultsDidChangeNotification on the writing thread.
+// Safe to use from several threads.
+#include <QByteArray>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class QSettings;
+
+inline constexpr const char* kUserDefaultsDidChangeNotification =
+    "NSUserDefaultsDidChangeNotification";
+
+class KTUserDefaults {
+public:
+    // An empty path stores under the XDG config dir ("fretly/fretly.conf").
+    explicit KTUserDefaults(const QString& iniPath = {});
+    ~KTUserDefaults();
+    KTUserDefaults(const KTUserDefaults&) = delete;
+    KTUserDefaults& operator=(const KTUserDefaults&) = delete;
+
+    static KTUserDefaults& standardUserDefaults();
+    // Replaces the shared store, e.g. with one on a temporary file in tests.
+    // Not safe while other threads use the old one.
+    static void resetStandardUserDefaults(const QString& iniPath = {});
+
+    QVariant objectForKey(const std::string& key) const;
+    bool boolForKey(const std::string& key) const;
+    int integerForKey(const std::string& key) const;
+    float floatForKey(const std::string& key) const;
+    double doubleForKey(const std::string& key) const;
+    std::string stringForKey(const std::string& key) const;
+    QByteArray dataForKey(const std::string& key) const;
+
+    void setObject(const QVariant& value, const std::string& key);
+    void setBool(bool value, const std::string& key);
+    void setInteger(int value, const std::string& key);
+    void setFloat(float value, const std::string& key);
+    void setDouble(double value, const std::string& key);
+    void setString(const std::string& value, const std::string& key);
+    void setData(const QByteArray& value, const std::string& key);
+    void removeObjectForKey(const std::string& key);
+
+    // Registered defaults answer for keys that are not stored; never saved.
+    void registerDefaults(const std::map<std::string, QVariant>& defaults);
+
+    // Reads "-key value" pairs; other arguments are returned unchanged, in
+    // order. Keys must not start with a second dash, so "--help" is kept.
+    std::vector<std::string> setArgumentDomain(const std::vector<std::string>& arguments);
+
+    // Writes pending changes to disk; false when the file cannot be written.
+    bool synchronize();
+
+    // Reads "YES"/"NO", "true"/"false", "1"/"0" and numbers as booleans.
+    static bool variantToBool(const QVariant& v);
+
+private:
+    void store(const std::string& key, const QVariant& value);
+
+    mutable std::mutex mutex_;
+    std::unique_ptr<QSettings> settings_;
+    std::map<std::string, QVariant> registered_;
+    std::map<std::string, QVariant> arguments_;
+};

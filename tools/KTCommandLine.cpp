@@ -1,0 +1,55 @@
+#include "KTCommandLine.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+struct Mode {
+    const char* option;
+    const char* usage;
+    int (*run)(const std::vector<std::string>&);
+};
+
+const Mode kModes[] = {
+    {"--analyze", "--analyze [--json] [--tuning NAME] FILE...  estimate the pitch of each "
+                  "8192-sample window of audio files",
+     KTRunAnalyzeCommand},
+    {"--list-tunings", "--list-tunings  list the preset and custom tunings",
+     KTRunListTuningsCommand},
+    {"--list-devices", "--list-devices  describe every input device", KTRunListDevicesCommand},
+    {"--listen", "--listen [--count N] [--device UID] [--json]  tune in the terminal",
+     KTRunListenCommand},
+};
+
+void printHelp() {
+    std::cout << "Usage: fretly [OPTION]... [-KEY VALUE]...\n"
+                 "A guitar tuner. Without a mode it opens the tuner window.\n\n"
+                 "Modes:\n";
+    for (const Mode& m : kModes)
+        std::cout << "  fretly " << m.usage << "\n";
+    std::cout << "  fretly --help  show this help\n\n"
+                 "Input (window and --listen):\n"
+                 "  --demo             use the built-in demo guitar instead of a sound card\n"
+                 "  --input-file FILE  play an audio file in real time as the input device\n\n"
+                 "Preferences can be overridden for one run, e.g. -logLevel 9 -debug YES.\n";
+}
+
+} // namespace
+
+std::optional<int> KTRunCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.empty())
+        return std::nullopt;
+    const std::string& first = arguments.front();
+    if (first == "--help" || first == "-h") {
+        printHelp();
+        return 0;
+    }
+    for (const Mode& m : kModes)
+        if (first == m.option)
+            return m.run({arguments.begin() + 1, arguments.end()});
+    if (first == "--demo" || first == "--input-file")
+        return std::nullopt; // input options of the window, handled by the application
+    std::cerr << "fretly: unknown option '" << first << "'; try 'fretly --help'.\n";
+    return 2;
+}
