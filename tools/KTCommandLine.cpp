@@ -12,8 +12,9 @@ struct Mode {
 };
 
 const Mode kModes[] = {
-    {"--analyze", "--analyze [--json] [--tuning NAME] FILE...  estimate the pitch of each "
-                  "8192-sample window of audio files",
+    {"--analyze",
+     "--analyze [--json] [--tuning NAME] FILE...  estimate the pitch of each "
+     "8192-sample window of audio files",
      KTRunAnalyzeCommand},
     {"--list-tunings", "--list-tunings  list the preset and custom tunings",
      KTRunListTuningsCommand},

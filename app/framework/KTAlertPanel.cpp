@@ -14,9 +14,13 @@ int runStyled(KTAlertStyle style, const std::string& title, const std::string& m
 
 namespace KTAlertPanel {
 
-void setPresenter(Presenter p) { presenter = std::move(p); }
+void setPresenter(Presenter p) {
+    presenter = std::move(p);
+}
 
-void installScript(Script* s) { script = s; }
+void installScript(Script* s) {
+    script = s;
+}
 
 int run(const KTAlert& alert) {
     if (script) {
@@ -53,6 +57,6 @@ int KTRunInformationalAlertPanel(const std::string& title, const std::string& me
                                  const std::string& defaultButton,
                                  const std::string& alternateButton,
                                  const std::string& otherButton) {
-    return runStyled(KTAlertStyle::Informational, title, message, defaultButton,
-                     alternateButton, otherButton);
+    return runStyled(KTAlertStyle::Informational, title, message, defaultButton, alternateButton,
+                     otherButton);
 }

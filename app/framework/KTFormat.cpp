@@ -5,7 +5,9 @@
 
 namespace kt::format {
 
-std::string fromQString(const QString& s) { return s.toStdString(); }
+std::string fromQString(const QString& s) {
+    return s.toStdString();
+}
 
 namespace {
 
@@ -97,7 +99,9 @@ std::string convert(const std::string& flags, char conv, const Arg& a) {
     return textOf(a);
 }
 
-bool isLengthModifier(char c) { return c == 'l' || c == 'h' || c == 'q' || c == 'L' || c == 'z' || c == 'j' || c == 't'; }
+bool isLengthModifier(char c) {
+    return c == 'l' || c == 'h' || c == 'q' || c == 'L' || c == 'z' || c == 'j' || c == 't';
+}
 
 } // namespace
 
@@ -113,7 +117,8 @@ std::string formatArgs(std::string_view format, const std::vector<Arg>& args) {
         }
         size_t j = i + 1;
         std::string flags;
-        while (j < format.size() && std::string_view("-+ #0123456789.").find(format[j]) != std::string_view::npos)
+        while (j < format.size() &&
+               std::string_view("-+ #0123456789.").find(format[j]) != std::string_view::npos)
             flags += format[j++];
         while (j < format.size() && isLengthModifier(format[j]))
             ++j;

@@ -50,7 +50,10 @@ template <typename T> Arg makeArg(const T& v) {
         return Arg{fromQString(v)};
     } else if constexpr (Describable<D>) {
         return Arg{std::string(v.description())};
-    } else if constexpr (requires { v.get(); *v; }) { // smart pointers
+    } else if constexpr (requires {
+                             v.get();
+                             *v;
+                         }) { // smart pointers
         if (!v)
             return Arg{std::string("(null)")};
         return makeArg(*v);

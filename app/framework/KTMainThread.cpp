@@ -106,8 +106,10 @@ bool KTPumpedMainThreadQueue::pumpUntil(const std::function<bool()>& done, int t
         pump();
         if (done())
             return true;
-        std::unique_lock lock(mutex_);
-        if (!queued_.wait_until(lock, deadline, [&] { return !calls_.empty(); }))
+        if (std::chrono::steady_clock::now() >= deadline)
             return done();
+        // Short waits: `done` may turn true without a new call being queued.
+        std::unique_lock lock(mutex_);
+        queued_.wait_for(lock, std::chrono::milliseconds(5), [&] { return !calls_.empty(); });
     }
 }

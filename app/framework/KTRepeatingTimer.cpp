@@ -12,7 +12,15 @@ KTRepeatingTimer::KTRepeatingTimer(int intervalMs, std::function<void()> fire)
 
 KTRepeatingTimer::~KTRepeatingTimer() = default;
 
-void KTRepeatingTimer::invalidate() { timer_->stop(); }
-bool KTRepeatingTimer::isValid() const { return timer_->isActive(); }
-int KTRepeatingTimer::interval() const { return timer_->interval(); }
-void KTRepeatingTimer::fire() { fire_(); }
+void KTRepeatingTimer::invalidate() {
+    timer_->stop();
+}
+bool KTRepeatingTimer::isValid() const {
+    return timer_->isActive();
+}
+int KTRepeatingTimer::interval() const {
+    return timer_->interval();
+}
+void KTRepeatingTimer::fire() {
+    fire_();
+}

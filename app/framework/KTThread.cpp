@@ -2,4 +2,6 @@
 
 #include <thread>
 
-void KTDetachNewThread(std::function<void()> body) { std::thread(std::move(body)).detach(); }
+void KTDetachNewThread(std::function<void()> body) {
+    std::thread(std::move(body)).detach();
+}

@@ -124,18 +124,30 @@ void KTUserDefaults::store(const std::string& key, const QVariant& value) {
                                                            this);
 }
 
-void KTUserDefaults::setObject(const QVariant& value, const std::string& key) { store(key, value); }
-void KTUserDefaults::setBool(bool value, const std::string& key) { store(key, value); }
-void KTUserDefaults::setInteger(int value, const std::string& key) { store(key, value); }
+void KTUserDefaults::setObject(const QVariant& value, const std::string& key) {
+    store(key, value);
+}
+void KTUserDefaults::setBool(bool value, const std::string& key) {
+    store(key, value);
+}
+void KTUserDefaults::setInteger(int value, const std::string& key) {
+    store(key, value);
+}
 void KTUserDefaults::setFloat(float value, const std::string& key) {
     store(key, static_cast<double>(value));
 }
-void KTUserDefaults::setDouble(double value, const std::string& key) { store(key, value); }
+void KTUserDefaults::setDouble(double value, const std::string& key) {
+    store(key, value);
+}
 void KTUserDefaults::setString(const std::string& value, const std::string& key) {
     store(key, QString::fromStdString(value));
 }
-void KTUserDefaults::setData(const QByteArray& value, const std::string& key) { store(key, value); }
-void KTUserDefaults::removeObjectForKey(const std::string& key) { store(key, QVariant()); }
+void KTUserDefaults::setData(const QByteArray& value, const std::string& key) {
+    store(key, value);
+}
+void KTUserDefaults::removeObjectForKey(const std::string& key) {
+    store(key, QVariant());
+}
 
 void KTUserDefaults::registerDefaults(const std::map<std::string, QVariant>& defaults) {
     std::lock_guard lock(mutex_);

@@ -1,0 +1,22 @@
+#include "KTLocalizedString.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KTLocalizedString, TranslationByEnglishKeyAndMissingEntriesShowTheKey) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name};
+    QCoreApplication app(argc, argv);
+    ASSERT_TRUE(KTInstallTranslation("de"));
+    EXPECT_EQ(KTLocalizedString("Quit"), "Beenden");
+    EXPECT_EQ(KTLocalizedString("No entry for this text"), "No entry for this text");
+    ASSERT_TRUE(KTInstallTranslation("en"));
+    EXPECT_EQ(KTLocalizedString("Quit"), "Quit");
+    EXPECT_FALSE(KTInstallTranslation("xx"));
+    EXPECT_EQ(KTLocalizedString("Quit"), "Quit");
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "KTNotificationCenter.h"
+#include "TestDefaults.h"
+
+#include <QSettings>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KTUserDefaults, AbsentValuesReadAsFalseZeroOrNone) {
+    TestDefaults store;
+    auto& d = store.defaults();
+    EXPECT_FALSE(d.boolForKey("missing"));
+    EXPECT_EQ(d.integerForKey("missing"), 0);
+    EXPECT_EQ(d.floatForKey("missing"), 0.0f);
+    EXPECT_EQ(d.stringForKey("missing"), "");
+    EXPECT_TRUE(d.dataForKey("missing").isNull());
+    EXPECT_FALSE(d.objectForKey("missing").isValid());
+}
+
+TEST(KTUserDefaults, TypedValuesSurviveAReload) {
+    TestDefaults store;
+    {
+        KTUserDefaults d(store.path());
+        d.setBool(true, "isInAutoMode");
+        d.setInteger(9, "logLevel");
+        d.setFloat(0.06f, "KTExtendedPrecision");
+        d.setString("Drop D", "tuningName");
+        d.setData(QByteArray("\x00\x01\xff", 3), "needleColor");
+        EXPECT_TRUE(d.synchronize());
+    }
+    KTUserDefaults reloaded(store.path());
+    EXPECT_TRUE(reloaded.boolForKey("isInAutoMode"));
+    EXPECT_EQ(reloaded.integerForKey("logLevel"), 9);
+    EXPECT_FLOAT_EQ(reloaded.floatForKey("KTExtendedPrecision"), 0.06f);
+    EXPECT_EQ(reloaded.stringForKey("tuningName"), "Drop D");
+    EXPECT_EQ(reloaded.dataForKey("needleColor"), QByteArray("\x00\x01\xff", 3));
+}
+
+TEST(KTUserDefaults, RegisteredDefaultsAnswerOnlyForUnstoredKeysAndAreNotSaved) {
+    TestDefaults store;
+    auto& d = store.defaults();
+    d.registerDefaults({{"minAmplitude", 2.0}, {"checkForUpdates", true}});
+    EXPECT_FLOAT_EQ(d.floatForKey("minAmplitude"), 2.0f);
+    d.setFloat(3.5f, "minAmplitude");
+    EXPECT_FLOAT_EQ(d.floatForKey("minAmplitude"), 3.5f);
+    d.removeObjectForKey("minAmplitude");
+    EXPECT_FLOAT_EQ(d.floatForKey("minAmplitude"), 2.0f);
+    d.synchronize();
+    QSettings onDisk(store.path(), QSettings::IniFormat);
+    EXPECT_FALSE(onDisk.contains("checkForUpdates"));
+}
+
+TEST(KTUserDefaults, EveryWritePostsTheChangeNotification) {
+    TestDefaults store;
+    int observer = 0, posts = 0;
+    const void* sender = nullptr;
+    KTNotificationCenter::defaultCenter().addObserver(&observer, kUserDefaultsDidChangeNotification,
+                                                      [&](const KTNotification& n) {
+                                                          ++posts;
+                                                          sender = n.sender;
+                                                      });
+    store.defaults().setBool(true, "a");
+    store.defaults().setBool(true, "a");
+    store.defaults().removeObjectForKey("a");
+    KTNotificationCenter::defaultCenter().removeObserver(&observer);
+    EXPECT_EQ(posts, 3);
+    EXPECT_EQ(sender, &store.defaults());
+}
+
+struct ArgumentCase {
+    std::string value;
+    bool asBool;
+    int asInteger;
+};
+
+class ArgumentDomainTest : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(ArgumentDomainTest, CommandLineValuesOverrideStoredOnes) {
+    TestDefaults store;
+    auto& d = store.defaults();
+    d.setBool(!GetParam().asBool, "debug");
+    d.setInteger(3, "logLevel");
+    auto rest = d.setArgumentDomain(
+        {"--listen", "-debug", GetParam().value, "-logLevel", GetParam().value, "--count", "2"});
+    EXPECT_EQ(rest, (std::vector<std::string>{"--listen", "--count", "2"}));
+    EXPECT_EQ(d.boolForKey("debug"), GetParam().asBool);
+    EXPECT_EQ(d.integerForKey("logLevel"), GetParam().asInteger);
+    KTUserDefaults stored(store.path());
+    EXPECT_EQ(stored.integerForKey("logLevel"), 3); // the run's override is never saved
+}
+
+INSTANTIATE_TEST_SUITE_P(Booleans, ArgumentDomainTest,
+                         ::testing::Values(ArgumentCase{"YES", true, 1},
+                                           ArgumentCase{"NO", false, 0},
+                                           ArgumentCase{"true", true, 1},
+                                           ArgumentCase{"false", false, 0},
+                                           ArgumentCase{"1", true, 1}, ArgumentCase{"0", false, 0},
+                                           ArgumentCase{"9", true, 9}));
+
+TEST(KTUserDefaults, NegativeNumbersAreValuesNotKeys) {
+    TestDefaults store;
+    auto rest = store.defaults().setArgumentDomain({"-logLevel", "-3", "-checkForUpdates", "NO"});
+    EXPECT_TRUE(rest.empty());
+    EXPECT_EQ(store.defaults().integerForKey("logLevel"), -3);
+    EXPECT_FALSE(store.defaults().boolForKey("checkForUpdates"));
+}
+
+} // namespace
