@@ -1,0 +1,61 @@
+#include "KTAlertPresenter.h"
+
+#include "KTLocalizedString.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon iconFor(KTAlertStyle style) {
+    switch (style) {
+    case KTAlertStyle::Critical:
+        return QMessageBox::Critical;
+    case KTAlertStyle::Informational:
+        return QMessageBox::Information;
+    case KTAlertStyle::Warning:
+        break;
+    }
+    return QMessageBox::Warning;
+}
+
+QString buttonTitle(const std::string& title) {
+    return title.empty() ? KTLocalizedQString("OK") : QString::fromStdString(title);
+}
+
+} // namespace
+
+namespace KTAlertPresenter {
+
+void install() {
+    KTAlertPanel::setPresenter(present);
+}
+
+int present(const KTAlert& alert) {
+    QMessageBox box(iconFor(alert.style), QApplication::applicationDisplayName(),
+                    QString::fromStdString(alert.title), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setInformativeText(QString::fromStdString(alert.message));
+    QPushButton* defaultButton =
+        box.addButton(buttonTitle(alert.defaultButton), QMessageBox::AcceptRole);
+    QPushButton* alternateButton = nullptr;
+    if (!alert.alternateButton.empty())
+        alternateButton =
+            box.addButton(QString::fromStdString(alert.alternateButton), QMessageBox::RejectRole);
+    QPushButton* otherButton = nullptr;
+    if (!alert.otherButton.empty())
+        otherButton =
+            box.addButton(QString::fromStdString(alert.otherButton), QMessageBox::ActionRole);
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(alternateButton ? alternateButton : defaultButton);
+    box.exec();
+    const QAbstractButton* clicked = box.clickedButton();
+    if (alternateButton && clicked == alternateButton)
+        return KTAlertAlternateReturn;
+    if (otherButton && clicked == otherButton)
+        return KTAlertOtherReturn;
+    return KTAlertDefaultReturn;
+}
+
+} // namespace KTAlertPresenter

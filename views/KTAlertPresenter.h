@@ -1,0 +1,18 @@
+#pragma once
+// Shows the alerts of KTAlertPanel as modal QMessageBox dialogs. The alert's
+// title is the box's main text and its message the informative text; the
+// buttons are laid out in the desktop's order for accept, reject and action
+// buttons. Main thread only; needs a QApplication.
+#include "KTAlertPanel.h"
+
+class QMessageBox;
+class QAbstractButton;
+
+namespace KTAlertPresenter {
+// Makes KTAlertPanel show its alerts through present().
+void install();
+// Shows `alert` and answers with the button pressed: default 1, alternate 0,
+// other -1. Closing the box (Escape) picks the alternate button when there is
+// one, the default button otherwise.
+int present(const KTAlert& alert);
+} // namespace KTAlertPresenter
