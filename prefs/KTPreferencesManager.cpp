@@ -1,0 +1,163 @@
+#include "KTPreferencesManager.h"
+
+#include "KTUserDefaults.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+namespace {
+
+// A fixed stream version keeps the stored bytes readable by later Qt releases.
+constexpr QDataStream::Version kColorStreamVersion = QDataStream::Qt_6_0;
+
+KTUserDefaults& defaults() {
+    return KTUserDefaults::standardUserDefaults();
+}
+
+} // namespace
+
+KTPreferencesManager& KTPreferencesManager::sharedInstance() {
+    static KTPreferencesManager instance;
+    return instance;
+}
+
+void KTPreferencesManager::registerStandardDefaults() {
+    defaults().registerDefaults({
+        {kKTIsInAutoModeKey, true},
+        {kKTCheckForUpdatesKey, true},
+        {kKTIsDockTuningEnabledKey, false},
+        {kKTMinAmplitudeKey, 2.0f},
+        {kKTMinHarmonicKey, 5.0f},
+        {kKTExtendedPrecisionKey, 0.06f},
+        {kKTNeedleThicknessKey, 2.0f},
+        {kKTTuningNameKey, QString(kKTStandardTuningName)},
+    });
+}
+
+QByteArray KTPreferencesManager::archivedColor(const QColor& color) {
+    if (!color.isValid())
+        return {};
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(kColorStreamVersion);
+    out << color;
+    return data;
+}
+
+QColor KTPreferencesManager::unarchiveColor(const QByteArray& data) {
+    if (data.isEmpty())
+        return {};
+    QDataStream in(data);
+    in.setVersion(kColorStreamVersion);
+    QColor color;
+    in >> color;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || !color.isValid())
+        return {};
+    return color;
+}
+
+std::string KTPreferencesManager::tuningName() const {
+    return defaults().stringForKey(kKTTuningNameKey);
+}
+void KTPreferencesManager::setTuningName(const std::string& name) {
+    defaults().setString(name, kKTTuningNameKey);
+}
+
+bool KTPreferencesManager::isInAutoMode() const {
+    return defaults().boolForKey(kKTIsInAutoModeKey);
+}
+void KTPreferencesManager::setIsInAutoMode(bool value) {
+    defaults().setBool(value, kKTIsInAutoModeKey);
+}
+
+bool KTPreferencesManager::checkForUpdates() const {
+    return defaults().boolForKey(kKTCheckForUpdatesKey);
+}
+void KTPreferencesManager::setCheckForUpdates(bool value) {
+    defaults().setBool(value, kKTCheckForUpdatesKey);
+}
+
+void KTPreferencesManager::setIsDockTuningEnabled(bool value) {
+    defaults().setBool(value, kKTIsDockTuningEnabledKey);
+}
+
+float KTPreferencesManager::minAmplitude() const {
+    return defaults().floatForKey(kKTMinAmplitudeKey);
+}
+void KTPreferencesManager::setMinAmplitude(float value) {
+    defaults().setFloat(value, kKTMinAmplitudeKey);
+}
+
+float KTPreferencesManager::minHarmonic() const {
+    return defaults().floatForKey(kKTMinHarmonicKey);
+}
+void KTPreferencesManager::setMinHarmonic(float value) {
+    defaults().setFloat(value, kKTMinHarmonicKey);
+}
+
+float KTPreferencesManager::extendedPrecision() const {
+    return defaults().floatForKey(kKTExtendedPrecisionKey);
+}
+void KTPreferencesManager::setExtendedPrecision(float value) {
+    defaults().setFloat(value, kKTExtendedPrecisionKey);
+}
+
+float KTPreferencesManager::needleThickness() const {
+    return defaults().floatForKey(kKTNeedleThicknessKey);
+}
+void KTPreferencesManager::setNeedleThickness(float value) {
+    defaults().setFloat(value, kKTNeedleThicknessKey);
+}
+
+bool KTPreferencesManager::showExtendedView() const {
+    return defaults().boolForKey(kKTShowExtendedViewKey);
+}
+void KTPreferencesManager::setShowExtendedView(bool value) {
+    defaults().setBool(value, kKTShowExtendedViewKey);
+}
+
+bool KTPreferencesManager::debug() const {
+    return defaults().boolForKey(kKTDebugKey);
+}
+
+std::string KTPreferencesManager::deviceUID() const {
+    return defaults().stringForKey(kKTDeviceUIDKey);
+}
+void KTPreferencesManager::setDeviceUID(const std::string& uid) {
+    defaults().setString(uid, kKTDeviceUIDKey);
+}
+
+std::string KTPreferencesManager::deviceSourceName() const {
+    return defaults().stringForKey(kKTDeviceSourceNameKey);
+}
+void KTPreferencesManager::setDeviceSourceName(const std::string& name) {
+    defaults().setString(name, kKTDeviceSourceNameKey);
+}
+
+QColor KTPreferencesManager::colorForKey(const char* key, const QColor& fallback) {
+    const QColor stored = unarchiveColor(defaults().dataForKey(key));
+    if (stored.isValid())
+        return stored;
+    // Storing the fallback at once makes the key exist and wakes the views
+    // that follow the defaults-changed notification; they then read it back.
+    setColor(fallback, key);
+    return fallback;
+}
+
+void KTPreferencesManager::setColor(const QColor& color, const char* key) {
+    defaults().setData(archivedColor(color), key);
+}
+
+QColor KTPreferencesManager::needleColor() {
+    return colorForKey(kKTNeedleColorKey, QColor::fromRgbF(1, 0, 0, 1));
+}
+void KTPreferencesManager::setNeedleColor(const QColor& color) {
+    setColor(color, kKTNeedleColorKey);
+}
+
+QColor KTPreferencesManager::backgroundColor() {
+    return colorForKey(kKTBackgroundColorKey, QColor::fromRgbF(1, 1, 1, 1));
+}
+void KTPreferencesManager::setBackgroundColor(const QColor& color) {
+    setColor(color, kKTBackgroundColorKey);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The user's persistent preferences: one typed accessor pair per key over
+// the standard user defaults. Nothing is cached: every call reads or writes
+// KTUserDefaults::standardUserDefaults() afresh, so a value written anywhere
+// is seen at once everywhere (and tests may swap the shared store).
+// Called on the main thread only.
+#include <QColor>
+#include <string>
+
+// Preference keys. "logLevel" is read by the logger and written by the
+// log-level menu directly in the defaults store; it has no accessor here.
+inline constexpr const char* kKTTuningNameKey = "tuningName";
+inline constexpr const char* kKTIsInAutoModeKey = "isInAutoMode";
+inline constexpr const char* kKTCheckForUpdatesKey = "checkForUpdates";
+inline constexpr const char* kKTIsDockTuningEnabledKey = "isDockTuningEnabled";
+inline constexpr const char* kKTMinAmplitudeKey = "minAmplitude";
+inline constexpr const char* kKTMinHarmonicKey = "minHarmonic";
+inline constexpr const char* kKTExtendedPrecisionKey = "KTExtendedPrecision";
+inline constexpr const char* kKTNeedleThicknessKey = "KTNeedleThickness";
+inline constexpr const char* kKTShowExtendedViewKey = "KTShowExtendedView";
+inline constexpr const char* kKTDebugKey = "debug";
+inline constexpr const char* kKTDeviceUIDKey = "deviceUID";
+inline constexpr const char* kKTDeviceSourceNameKey = "deviceSourceName";
+inline constexpr const char* kKTNeedleColorKey = "needleColor";
+inline constexpr const char* kKTBackgroundColorKey = "backgroundColor";
+inline constexpr const char* kKTLogLevelKey = "logLevel";
+
+// The tuning every lookup falls back to, and the default of "tuningName".
+inline constexpr const char* kKTStandardTuningName = "E A D G B E - Standard";
+
+class KTPreferencesManager {
+public:
+    static KTPreferencesManager& sharedInstance();
+
+    // Registers the eight defaults of the store; called once at start-up
+    // before any preference is read.
+    static void registerStandardDefaults();
+
+    // Colours travel as QDataStream archives of QColor. An empty QByteArray
+    // comes back for an invalid colour; unarchiveColor answers an invalid
+    // QColor for data that does not hold exactly one valid colour.
+    static QByteArray archivedColor(const QColor& color);
+    static QColor unarchiveColor(const QByteArray& data);
+
+    std::string tuningName() const;
+    void setTuningName(const std::string& name);
+
+    bool isInAutoMode() const;
+    void setIsInAutoMode(bool value);
+
+    bool checkForUpdates() const;
+    void setCheckForUpdates(bool value);
+
+    // Written only: dock tuning always starts switched off.
+    void setIsDockTuningEnabled(bool value);
+
+    float minAmplitude() const;
+    void setMinAmplitude(float value);
+
+    float minHarmonic() const;
+    void setMinHarmonic(float value);
+
+    float extendedPrecision() const;
+    void setExtendedPrecision(float value);
+
+    float needleThickness() const;
+    void setNeedleThickness(float value);
+
+    bool showExtendedView() const;
+    void setShowExtendedView(bool value);
+
+    // Set from outside the application (e.g. `fretly -debug YES`).
+    bool debug() const;
+
+    // Empty when none is stored.
+    std::string deviceUID() const;
+    void setDeviceUID(const std::string& uid);
+
+    std::string deviceSourceName() const;
+    void setDeviceSourceName(const std::string& name);
+
+    // When nothing valid is stored, the getter stores and returns red
+    // (needle) or white (background), so the key exists from then on.
+    QColor needleColor();
+    void setNeedleColor(const QColor& color);
+
+    QColor backgroundColor();
+    void setBackgroundColor(const QColor& color);
+
+private:
+    KTPreferencesManager() = default;
+    QColor colorForKey(const char* key, const QColor& fallback);
+    void setColor(const QColor& color, const char* key);
+};
