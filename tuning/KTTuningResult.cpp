@@ -1,0 +1,11 @@
+#include "KTTuningResult.h"
+
+KTTuningResult::KTTuningResult(int autoNote, float autoDifference, float differenceForGuitarNote) {
+    setAutoNote(autoNote);
+    setAutoDifference(autoDifference);
+    setDifferenceForGuitarNote(differenceForGuitarNote);
+}
+
+void KTTuningResult::setAmplitudes(std::optional<std::vector<float>> amplitudes) {
+    amplitudes_ = std::move(amplitudes);
+}

@@ -1,0 +1,128 @@
+#include "KTTuningThread.h"
+
+#include "KTFrequency.h"
+#include "KTLog.h"
+#include "KTMainThread.h"
+#include "KTThread.h"
+#include "KTTuningResult.h"
+#include "KTTuningThreadDelegate.h"
+
+#include <chrono>
+
+namespace {
+// A pass that fails at once (no device, a device that will not start) waits
+// this long before the next try instead of spinning a core.
+constexpr auto kFailedPassPause = std::chrono::milliseconds(190);
+} // namespace
+
+std::shared_ptr<KTTuningThread>
+KTTuningThread::create(float steps, const std::optional<KTToneList>& frequencies,
+                       std::shared_ptr<KTAudioDevice> device,
+                       std::weak_ptr<KTTuningThreadDelegate> delegate) {
+    auto analysis = KTFrequency::create(steps, frequencies, std::move(device));
+    return std::shared_ptr<KTTuningThread>(
+        new KTTuningThread(std::move(analysis), std::move(delegate)));
+}
+
+KTTuningThread::KTTuningThread(std::unique_ptr<KTFrequency> frequency,
+                               std::weak_ptr<KTTuningThreadDelegate> delegate)
+    : frequency_(std::move(frequency)), delegate_(std::move(delegate)) {}
+
+KTTuningThread::~KTTuningThread() = default;
+
+void KTTuningThread::start() {
+    setShouldRun(true);
+    {
+        std::lock_guard lock(loopMutex_);
+        ++runningLoops_;
+    }
+    KTDetachNewThread([self = shared_from_this()] { self->run(); });
+}
+
+void KTTuningThread::stop() {
+    setShouldRun(false);
+    std::unique_lock lock(loopMutex_);
+    loopChanged_.wait(lock, [this] { return runningLoops_ == 0; });
+}
+
+bool KTTuningThread::isLoopRunning() const {
+    std::lock_guard lock(loopMutex_);
+    return runningLoops_ > 0;
+}
+
+void KTTuningThread::setShouldRun(bool shouldRun) {
+    std::lock_guard lock(lock_);
+    shouldRun_.store(shouldRun);
+    { std::lock_guard loop(loopMutex_); }
+    loopChanged_.notify_all(); // wakes a pause after a failed pass
+}
+
+void KTTuningThread::run() {
+    while (shouldRun_.load()) {
+        const Pass pass = runOnePass();
+        if (pass == Pass::Stopped || pass == Pass::Threw)
+            break;
+        if (pass == Pass::Failed)
+            pauseAfterFailedPass();
+    }
+    std::lock_guard lock(loopMutex_);
+    --runningLoops_;
+    loopChanged_.notify_all();
+}
+
+KTTuningThread::Pass KTTuningThread::runOnePass() {
+    {
+        std::lock_guard lock(lock_);
+        if (!shouldRun_.load())
+            return Pass::Stopped;
+        try {
+            if (!frequency_ || !frequency_->refreshAllData())
+                return Pass::Failed;
+        } catch (...) {
+            KTLogWithLogLevel(2, "Catched exception while refreshing data");
+            return Pass::Threw;
+        }
+    }
+    auto delegate = delegate_.lock();
+    deliver(delegate ? delegate->selectedGuitarString() : 0u);
+    return Pass::Delivered;
+}
+
+void KTTuningThread::deliver(unsigned selectedString) {
+    const int note = frequency_->autoNote();
+    auto result = std::make_shared<KTTuningResult>(
+        note, frequency_->autoDifference(), frequency_->differenceForGuitarNote(selectedString));
+    if (shouldSetArray_.load())
+        result->setAmplitudes(frequency_->amplitudes());
+    KTMainThread::perform(
+        [delegate = delegate_, result] {
+            if (auto d = delegate.lock())
+                d->updateViewsWithTuningResult(result);
+        },
+        false);
+}
+
+void KTTuningThread::pauseAfterFailedPass() {
+    std::unique_lock lock(loopMutex_);
+    loopChanged_.wait_for(lock, kFailedPassPause, [this] { return !shouldRun_.load(); });
+}
+
+void KTTuningThread::setFrequencies(const std::optional<KTToneList>& frequencies) {
+    if (frequency_)
+        frequency_->setGenuineFrequencies(frequencies);
+}
+
+float KTTuningThread::minAmplitude() const {
+    return frequency_ ? frequency_->minAmplitude() : 0.0f;
+}
+void KTTuningThread::setMinAmplitude(float value) {
+    if (frequency_)
+        frequency_->setMinAmplitude(value);
+}
+float KTTuningThread::minHarmonic() const {
+    return frequency_ ? frequency_->minHarmonic() : 0.0f;
+}
+void KTTuningThread::setMinHarmonic(float value) {
+    if (frequency_)
+        frequency_->setMinHarmonic(value);
+}

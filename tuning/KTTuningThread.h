@@ -1,0 +1,71 @@
+#pragma once
+// The tuning worker: a loop on a thread of its own that measures one window
+// per pass and hands each result to its delegate on the main thread.
+//
+// The one lock is held by the loop for exactly one refresh and by the main
+// thread only to change the run flag, so setShouldRun(false) waits for a
+// capture in progress; stop() returns only after the loop has ended.
+#include "KTTone.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+class KTAudioDevice;
+class KTFrequency;
+class KTTuningThreadDelegate;
+
+class KTTuningThread : public std::enable_shared_from_this<KTTuningThread> {
+public:
+    // Without a device there is no analysis object and no pass yields a result.
+    static std::shared_ptr<KTTuningThread> create(float steps,
+                                                  const std::optional<KTToneList>& frequencies,
+                                                  std::shared_ptr<KTAudioDevice> device,
+                                                  std::weak_ptr<KTTuningThreadDelegate> delegate);
+    ~KTTuningThread();
+
+    // Sets the run flag and runs the loop on a new detached thread that keeps
+    // the worker alive until the loop ends. Main thread.
+    void start();
+    // Clears the run flag (waiting for a refresh in progress) and waits until
+    // the loop has ended. Main thread.
+    void stop();
+    // The loop itself; start() runs it on its own thread.
+    void run();
+
+    void setShouldRun(bool shouldRun);
+    bool shouldRun() const { return shouldRun_.load(); }
+    bool isLoopRunning() const;
+
+    // Called while the loop is stopped.
+    void setFrequencies(const std::optional<KTToneList>& frequencies);
+    void setShouldSetArray(bool shouldSetArray) { shouldSetArray_.store(shouldSetArray); }
+    bool shouldSetArray() const { return shouldSetArray_.load(); }
+    float minAmplitude() const;
+    void setMinAmplitude(float value);
+    float minHarmonic() const;
+    void setMinHarmonic(float value);
+
+    // The analysis object, or null when the worker has no device.
+    KTFrequency* frequency() const { return frequency_.get(); }
+
+private:
+    KTTuningThread(std::unique_ptr<KTFrequency> frequency,
+                   std::weak_ptr<KTTuningThreadDelegate> delegate);
+    enum class Pass { Delivered, Failed, Threw, Stopped };
+    Pass runOnePass();
+    void deliver(unsigned selectedString);
+    void pauseAfterFailedPass();
+
+    std::unique_ptr<KTFrequency> frequency_;
+    std::weak_ptr<KTTuningThreadDelegate> delegate_;
+    std::atomic<bool> shouldSetArray_{false};
+    std::atomic<bool> shouldRun_{true};
+    std::mutex lock_;
+
+    mutable std::mutex loopMutex_;
+    std::condition_variable loopChanged_;
+    int runningLoops_ = 0;
+};
