@@ -37,4 +37,9 @@ TEST(KTBundle, FindsResourcesByNameTypeAndFolder) {
     bundle.setResourcePath(saved);
 }
 
+TEST(KTBundle, ImagesAreFoundByName) {
+    EXPECT_EQ(KTBundle::imageNamed("Fretly").size(), QSize(256, 256));
+    EXPECT_TRUE(KTBundle::imageNamed("NoSuchImage").isNull());
+}
+
 } // namespace
