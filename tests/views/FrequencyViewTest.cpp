@@ -1,0 +1,318 @@
+#include "KTFrequencyView.h"
+#include "KTGradientView.h"
+#include "KTMainThread.h"
+#include "KTNotificationCenter.h"
+#include "KTPreferencesManager.h"
+#include "KTRepeatingTimer.h"
+#include "ViewTestSupport.h"
+
+#include <QScreen>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+#include <thread>
+
+namespace {
+
+constexpr int kWidth = 300; // a step is 50 pixels wide
+constexpr int kHeight = 100;
+
+// A meter of 300 x 100 on a fresh preferences store, ticked by hand: its
+// own timer is replaced so that only the test moves the needle.
+class FrequencyViewTest : public ::testing::Test {
+protected:
+    FrequencyViewTest() {
+        view.resize(kWidth, kHeight);
+        view.awakeFromNib();
+        view.setTimer(nullptr);
+    }
+
+    void showAndSettle() {
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QCoreApplication::processEvents();
+    }
+
+    static KTPreferencesManager& prefs() { return KTPreferencesManager::sharedInstance(); }
+
+    static void postReading(float steps) {
+        KTNotificationCenter::defaultCenter().postNotification("KTViewsShouldUpdate", nullptr,
+                                                               {{"string", 2}, {"steps", steps}});
+    }
+
+    int needleX() const { return int(view.line().boundingRect().x()); }
+    bool leftShown() const { return view.leftView()->isVisibleTo(&view); }
+    bool rightShown() const { return view.rightView()->isVisibleTo(&view); }
+
+    // The standard defaults are registered before the view reads them.
+    struct Store : TempDefaults {
+        Store() { KTPreferencesManager::registerStandardDefaults(); }
+    } store;
+    KTFrequencyView view;
+};
+
+struct PositionCase {
+    float steps;
+    int x;
+};
+
+class NeedlePosition : public FrequencyViewTest,
+                       public ::testing::WithParamInterface<PositionCase> {};
+
+TEST_P(NeedlePosition, OneStepIsASixthOfTheWidth) {
+    view.setLineForSteps(GetParam().steps);
+    EXPECT_EQ(needleX(), GetParam().x);
+    EXPECT_EQ(view.line().boundingRect().top(), 0);
+    EXPECT_EQ(view.line().boundingRect().bottom(), kHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NeedlePosition,
+                         ::testing::Values(PositionCase{0.0f, 150}, PositionCase{3.0f, 300},
+                                           PositionCase{-1.5f, 75}, PositionCase{-3.0f, 0},
+                                           PositionCase{0.51f, 176}, PositionCase{-3.2f, -9}));
+
+struct ClampCase {
+    float reading;
+    float steps;
+};
+
+class Clamp : public FrequencyViewTest, public ::testing::WithParamInterface<ClampCase> {};
+
+TEST_P(Clamp, ParksReadingsBeyondThreePointOneOutsideTheView) {
+    postReading(GetParam().reading);
+    EXPECT_EQ(view.steps(), GetParam().steps);
+}
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+INSTANTIATE_TEST_SUITE_P(Readings, Clamp,
+                         ::testing::Values(ClampCase{3.5f, 3.2f}, ClampCase{100.0f, 3.2f},
+                                           ClampCase{kInf, 3.2f}, ClampCase{-3.5f, -3.2f},
+                                           ClampCase{-kInf, -3.2f}, ClampCase{3.1f, 3.1f},
+                                           ClampCase{-3.1f, -3.1f}, ClampCase{-0.3f, -0.3f}));
+
+TEST_F(FrequencyViewTest, NotANumberKeepsThePreviousTarget) {
+    postReading(1.25f);
+    postReading(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(view.steps(), 1.25f);
+}
+
+TEST_F(FrequencyViewTest, ANotificationWithoutStepsCentresTheNeedle) {
+    postReading(2.0f);
+    KTNotificationCenter::defaultCenter().postNotification("KTViewsShouldUpdate", nullptr,
+                                                           {{"string", 1}});
+    EXPECT_EQ(view.steps(), 0.0f);
+}
+
+TEST_F(FrequencyViewTest, AOneStepJumpComesToRestAfter64Ticks) {
+    view.setCurrentSteps(0.0f);
+    postReading(1.0f);
+    int moves = 0;
+    for (float before = view.currentSteps(); moves < 1000; before = view.currentSteps()) {
+        view.computeNewSteps();
+        if (view.currentSteps() == before)
+            break;
+        ++moves;
+    }
+    EXPECT_EQ(moves, 64);
+    EXPECT_LT(std::fabs(1.0 - view.currentSteps()), 0.005);
+    EXPECT_EQ(needleX(), KTFrequencyView::needleXForSteps(view.rect(), view.currentSteps()));
+}
+
+TEST_F(FrequencyViewTest, TheNeedleCoversHalfAJumpInAboutEightTicks) {
+    view.setCurrentSteps(0.0f);
+    postReading(2.0f);
+    for (int tick = 0; tick < 8; ++tick)
+        view.computeNewSteps();
+    EXPECT_NEAR(view.currentSteps(), 2.0 * (1.0 - std::pow(0.92, 8)), 1e-4);
+}
+
+TEST_F(FrequencyViewTest, AtRestATickRepaintsNothing) {
+    view.setCurrentSteps(0.5f);
+    postReading(0.504f);
+    showAndSettle();
+    PaintRecorder paints(&view);
+    view.computeNewSteps();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.currentSteps(), 0.5f);
+    EXPECT_TRUE(paints.regions.empty());
+}
+
+TEST_F(FrequencyViewTest, ATickRepaintsOnlyTheOldAndTheNewNeedle) {
+    view.setCurrentSteps(0.0f);
+    postReading(1.0f);
+    view.computeNewSteps();
+    showAndSettle();
+    PaintRecorder paints(&view);
+    const QRect before = view.needleRect(view.line());
+    view.computeNewSteps();
+    const QRect after = view.needleRect(view.line());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(paints.regions.size(), 1u);
+    EXPECT_EQ(paints.regions.front(), (QRegion(before) | QRegion(after)) & view.rect());
+    // The shadow and the needle's width lie inside what was repainted.
+    EXPECT_GE(before.width(), 4 * view.needleThickness());
+    EXPECT_GE(after.x() + after.width(), needleX() + view.needleThickness() / 2 + 1 + 3);
+}
+
+// What the partial repaints leave on screen equals a full drawing: a thin
+// needle moving left leaves no trail of its shadow.
+TEST_F(FrequencyViewTest, PartialRepaintsLeaveNoTrail) {
+    prefs().setNeedleThickness(1.0f);
+    showAndSettle();
+    view.setCurrentSteps(2.0f);
+    postReading(-2.0f);
+    for (int tick = 0; tick < 40; ++tick) {
+        view.computeNewSteps();
+        QCoreApplication::processEvents();
+    }
+    const QImage onScreen = view.screen()->grabWindow(view.winId()).toImage();
+    const QImage drawn = view.grab().toImage();
+    EXPECT_EQ(onScreen.convertToFormat(drawn.format()), drawn);
+}
+
+TEST_F(FrequencyViewTest, WithTheExtendedViewATickRepaintsTheWholeMeter) {
+    prefs().setShowExtendedView(true);
+    view.setCurrentSteps(0.0f);
+    postReading(1.0f);
+    showAndSettle();
+    PaintRecorder paints(&view);
+    view.computeNewSteps();
+    QCoreApplication::processEvents();
+    QRegion repainted;
+    for (const QRegion& region : paints.regions)
+        repainted |= region;
+    EXPECT_EQ(repainted, QRegion(view.rect()));
+}
+
+TEST_F(FrequencyViewTest, TheExtendedViewLiftsTheNeedlesFootAboveTheStrips) {
+    for (bool extended : {true, false}) {
+        prefs().setShowExtendedView(extended);
+        view.setCurrentSteps(0.0f);
+        postReading(0.5f);
+        view.computeNewSteps();
+        EXPECT_EQ(view.line().boundingRect().bottom(), kHeight - (extended ? 5 : 0))
+            << "extended " << extended;
+    }
+}
+
+struct StripCase {
+    float currentSteps;
+    bool left;
+    bool right;
+};
+
+class Strips : public FrequencyViewTest, public ::testing::WithParamInterface<StripCase> {};
+
+// With precision 0.1 a strip lights up only beyond +-0.1 (strictly).
+TEST_P(Strips, ShowTheSideOfTheDeviationBeyondThePrecision) {
+    prefs().setExtendedPrecision(0.1f);
+    prefs().setShowExtendedView(true);
+    view.setCurrentSteps(GetParam().currentSteps);
+    view.showStripsForCurrentSteps();
+    EXPECT_EQ(leftShown(), GetParam().left);
+    EXPECT_EQ(rightShown(), GetParam().right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Precision, Strips,
+                         ::testing::Values(StripCase{-0.15f, true, false},
+                                           StripCase{0.15f, false, true},
+                                           StripCase{-0.1f, false, false},
+                                           StripCase{0.1f, false, false},
+                                           StripCase{0.0f, false, false}));
+
+TEST_F(FrequencyViewTest, StripsLieAlongTheBottomAndFadeFromTheNeedleColourToWhite) {
+    const QColor needle = view.needleColor();
+    EXPECT_EQ(view.leftView()->geometry(), QRect(0, kHeight - 5, kWidth / 2, 5));
+    EXPECT_EQ(view.rightView()->geometry(), QRect(kWidth / 2, kHeight - 5, kWidth / 2, 5));
+    EXPECT_EQ(view.leftView()->leftColor(), needle);
+    EXPECT_EQ(view.leftView()->rightColor(), QColor(Qt::white));
+    EXPECT_EQ(view.rightView()->leftColor(), QColor(Qt::white));
+    EXPECT_EQ(view.rightView()->rightColor(), needle);
+    EXPECT_FALSE(leftShown());
+    EXPECT_FALSE(rightShown());
+}
+
+TEST_F(FrequencyViewTest, TicksShowTheStripOfTheSideTheNeedleMovesTo) {
+    prefs().setExtendedPrecision(0.1f);
+    prefs().setShowExtendedView(true);
+    view.setCurrentSteps(0.0f);
+    postReading(-1.0f);
+    for (int tick = 0; tick < 3; ++tick)
+        view.computeNewSteps();
+    EXPECT_TRUE(leftShown());
+    EXPECT_FALSE(rightShown());
+
+    prefs().setShowExtendedView(false);
+    EXPECT_FALSE(leftShown());
+    EXPECT_FALSE(rightShown());
+}
+
+TEST_F(FrequencyViewTest, FollowsTheDisplayPreferences) {
+    prefs().setNeedleColor(QColor(Qt::blue));
+    prefs().setBackgroundColor(QColor(Qt::black));
+    prefs().setNeedleThickness(4.0f);
+    prefs().setExtendedPrecision(0.25f);
+    prefs().setShowExtendedView(true);
+    EXPECT_EQ(view.needleColor(), QColor(Qt::blue));
+    EXPECT_EQ(view.backgroundColor(), QColor(Qt::black));
+    EXPECT_EQ(view.needleThickness(), 4.0f);
+    EXPECT_EQ(view.extendedViewPrecision(), 0.25f);
+    EXPECT_TRUE(view.drawExtendedView());
+    EXPECT_EQ(view.leftView()->leftColor(), QColor(Qt::blue));
+    EXPECT_EQ(view.rightView()->rightColor(), QColor(Qt::blue));
+}
+
+TEST_F(FrequencyViewTest, PreferencesWrittenOnAnotherThreadApplyOnTheMainThread) {
+    auto queue = std::make_shared<KTPumpedMainThreadQueue>();
+    KTMainThread::setQueue(queue);
+    std::thread writer([] { prefs().setNeedleColor(QColor(Qt::green)); });
+    writer.join();
+    EXPECT_NE(view.needleColor(), QColor(Qt::green));
+    queue->pump();
+    EXPECT_EQ(view.needleColor(), QColor(Qt::green));
+    KTMainThread::setQueue(nullptr);
+}
+
+TEST_F(FrequencyViewTest, DrawsTheNeedleInItsColourOverTheBackground) {
+    prefs().setNeedleColor(QColor(Qt::red));
+    prefs().setBackgroundColor(QColor(Qt::white));
+    view.setCurrentSteps(0.5f);
+    view.setLineForSteps(view.currentSteps());
+    const QImage image = view.grab().toImage();
+    const int x = needleX();
+    EXPECT_LE(colorDistance(image.pixelColor(x, kHeight * 3 / 5), QColor(Qt::red)), 8);
+    EXPECT_EQ(image.pixelColor(x - 25, kHeight * 3 / 5), QColor(Qt::white));
+    // The shadow falls to the right.
+    EXPECT_LT(image.pixelColor(x + 3, kHeight * 3 / 5).red(), 250);
+}
+
+// Runs the real 26 ms timer.
+TEST_F(FrequencyViewTest, StopParksTheNeedleAndStartGlidesToTheLatestReading) {
+    view.setCurrentSteps(1.0f);
+    view.startTimer();
+    view.stopTimer();
+    EXPECT_FALSE(view.timer()->isValid());
+    EXPECT_EQ(view.currentSteps(), -3.2f);
+    EXPECT_LT(needleX() + 2 * view.needleThickness(), 0) << "parked outside the view";
+
+    postReading(0.5f);
+    QTest::qWait(3 * KTFrequencyView::kTimerIntervalMs);
+    EXPECT_EQ(view.currentSteps(), -3.2f) << "a paused meter does not move";
+
+    view.startTimer();
+    EXPECT_EQ(view.timer()->interval(), KTFrequencyView::kTimerIntervalMs);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return view.currentSteps() > 0.0f; }, 5000));
+    EXPECT_EQ(view.steps(), 0.5f);
+}
+
+TEST(FrequencyViewLifetime, ADestroyedViewNoLongerObserves) {
+    TempDefaults defaults;
+    auto view = std::make_unique<KTFrequencyView>();
+    view.reset();
+    KTNotificationCenter::defaultCenter().postNotification("KTViewsShouldUpdate", nullptr,
+                                                           {{"steps", 1.0f}});
+    KTPreferencesManager::sharedInstance().setNeedleThickness(3.0f);
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+#include "KTFrequencyView.h"
+
+#include "KTGradientView.h"
+#include "KTMainThread.h"
+#include "KTMeterScale.h"
+#include "KTNotificationCenter.h"
+#include "KTPreferencesManager.h"
+#include "KTRepeatingTimer.h"
+#include "KTUserDefaults.h"
+
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr const char* kViewsShouldUpdateNotification = "KTViewsShouldUpdate";
+constexpr double kClampLimit = 3.1;
+constexpr int kShadowStops = 16;
+
+// The drop shadow cast by the needle, shared by every meter.
+struct KTDropShadow {
+    QColor color = QColor::fromRgbF(0.0f, 0.0f, 0.0f, 0.5f);
+    QPointF offset{1.0, 0.0};
+    double blurRadius = 3.0;
+};
+
+const KTDropShadow& sharedShadow() {
+    static const KTDropShadow shadow;
+    return shadow;
+}
+
+// Share of a line of width `lineWidth` that a Gaussian blur of `radius`
+// spreads to the distance `u` from the line's axis.
+double blurredCoverage(double u, double lineWidth, double radius) {
+    const double scale = (radius / 2.0) * std::sqrt(2.0);
+    return 0.5 *
+           (std::erf((u + lineWidth / 2.0) / scale) - std::erf((u - lineWidth / 2.0) / scale));
+}
+
+// The "steps" entry as a float; the controller posts a float, a double is
+// accepted too. An absent number reads as 0, which centres the needle.
+float readingFrom(const KTNotification& note) {
+    const auto it = note.userInfo.find("steps");
+    if (it == note.userInfo.end())
+        return 0.0f;
+    if (const auto* f = std::any_cast<float>(&it->second))
+        return *f;
+    if (const auto* d = std::any_cast<double>(&it->second))
+        return float(*d);
+    return 0.0f;
+}
+
+} // namespace
+
+KTFrequencyView::KTFrequencyView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    registerNotifications();
+    readDisplayPreferences();
+    lineWidth_ = KTPreferencesManager::sharedInstance().needleThickness();
+    startTimer();
+}
+
+KTFrequencyView::~KTFrequencyView() {
+    KTNotificationCenter::defaultCenter().removeObserver(this);
+    setTimer(nullptr);
+}
+
+void KTFrequencyView::registerNotifications() {
+    auto& center = KTNotificationCenter::defaultCenter();
+    center.addObserver(this, kViewsShouldUpdateNotification,
+                       [this](const KTNotification& note) { updateDataWithNotification(note); });
+    // Preferences may be written on any thread; the view is redrawn on the main one.
+    std::weak_ptr<int> alive = lifeToken_;
+    center.addObserver(this, kUserDefaultsDidChangeNotification,
+                       [this, alive](const KTNotification& note) {
+                           if (KTMainThread::isMainThread()) {
+                               defaultsHaveChanged(note);
+                               return;
+                           }
+                           KTMainThread::perform(
+                               [this, alive, note] {
+                                   if (alive.lock())
+                                       defaultsHaveChanged(note);
+                               },
+                               false);
+                       });
+}
+
+void KTFrequencyView::awakeFromNib() {
+    setExtendedViews();
+}
+
+void KTFrequencyView::updateDataWithNotification(const KTNotification& note) {
+    setSteps(readingFrom(note));
+}
+
+void KTFrequencyView::readDisplayPreferences() {
+    auto& prefs = KTPreferencesManager::sharedInstance();
+    setNeedleColor(prefs.needleColor());
+    setBackgroundColor(prefs.backgroundColor());
+    setDrawExtendedView(prefs.showExtendedView());
+    setExtendedViewPrecision(prefs.extendedPrecision());
+}
+
+// Switching the extended view on shows no strip and leaves the needle's foot
+// where it is until the next tick that moves the needle.
+void KTFrequencyView::defaultsHaveChanged(const KTNotification&) {
+    readDisplayPreferences();
+    if (rightView_)
+        rightView_->setRightColor(needleColor_);
+    if (leftView_)
+        leftView_->setLeftColor(needleColor_);
+    const float thickness = KTPreferencesManager::sharedInstance().needleThickness();
+    if (thickness != lineWidth_) {
+        lineWidth_ = thickness;
+        update();
+    }
+    if (!drawExtendedView_) {
+        setView(leftView_, true);
+        setView(rightView_, true);
+    }
+}
+
+void KTFrequencyView::setSteps(float steps) {
+    if (std::isnan(steps))
+        return;
+    const double s = steps;
+    if (s > kClampLimit)
+        steps_ = kParkedSteps;
+    else if (s < -kClampLimit)
+        steps_ = -kParkedSteps;
+    else
+        steps_ = steps;
+}
+
+void KTFrequencyView::setCurrentSteps(float steps) {
+    if (!std::isnan(steps))
+        currentSteps_ = steps;
+}
+
+void KTFrequencyView::computeNewSteps() {
+    const float d = steps_ - currentSteps_;
+    if (std::fabs(double(d)) < kRestDistance)
+        return;
+    currentSteps_ = currentSteps_ + d * kApproachFactor;
+    setLineForSteps(currentSteps_);
+    if (drawExtendedView_) {
+        showStripsForCurrentSteps();
+        update();
+    }
+    // Otherwise only the old and the new needle are marked; Qt paints them
+    // together in the next pass of the event loop.
+}
+
+void KTFrequencyView::showStripsForCurrentSteps() {
+    const float p = extendedViewPrecision_;
+    const bool flat = currentSteps_ < -p;
+    const bool sharp = !flat && currentSteps_ > p;
+    setView(leftView_, !flat);
+    setView(rightView_, !sharp);
+}
+
+int KTFrequencyView::needleXForSteps(const QRect& bounds, float steps) {
+    const float w = float(bounds.width());
+    const float x = float(bounds.x()) + w * 0.5f + (w * steps) / 6.0f;
+    return int(double(x) + 0.5);
+}
+
+QRect KTFrequencyView::needleRect(const QPainterPath& path) const {
+    // Four line widths, widened where a thin needle's shadow reaches further.
+    const KTDropShadow& shadow = sharedShadow();
+    const double lw = lineWidth_;
+    const double shadowReach = lw / 2.0 + std::abs(shadow.offset.x()) + shadow.blurRadius;
+    const double half = std::max(2.0 * lw, shadowReach);
+    const QRectF box = path.boundingRect();
+    return QRectF(box.x() - half, box.y(), 2.0 * half, box.height()).toAlignedRect();
+}
+
+void KTFrequencyView::setLineForSteps(float steps) {
+    if (!line_.isEmpty())
+        setNeedsDisplayInRect(needleRect(line_));
+    line_.clear();
+    const QRect bounds = rect();
+    const int x = needleXForSteps(bounds, steps);
+    // Widget y grows downwards: the foot is at the bottom, lifted above the
+    // strips when the extended view is on.
+    const int lift = drawExtendedView_ ? kExtendedViewHeight : 0;
+    line_.moveTo(x, bounds.y() + bounds.height() - lift);
+    line_.lineTo(x, bounds.y());
+    setNeedsDisplayInRect(needleRect(line_));
+}
+
+void KTFrequencyView::setNeedsDisplayInRect(const QRect& rect) {
+    update(rect);
+}
+
+void KTFrequencyView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    drawRect(painter, event->rect());
+}
+
+void KTFrequencyView::drawRect(QPainter& painter, const QRect& rect) {
+    painter.fillRect(rect, backgroundColor_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    KTMeterScale::draw(painter, this->rect(), backgroundColor_);
+    if (line_.isEmpty())
+        return;
+    setShadow(painter);
+    painter.setPen(QPen(needleColor_, lineWidth_, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(line_);
+}
+
+// QPainter keeps no shadow state, so the shadow is painted under the needle
+// before it is stroked: the needle's cross-section blurred by the shared
+// shadow's radius, as a horizontal gradient along the needle's length.
+void KTFrequencyView::setShadow(QPainter& painter) const {
+    const KTDropShadow& shadow = sharedShadow();
+    const QRectF box = line_.boundingRect().translated(shadow.offset);
+    const double reach = lineWidth_ / 2.0 + shadow.blurRadius;
+    const double centre = box.center().x();
+    QLinearGradient gradient(centre - reach, 0.0, centre + reach, 0.0);
+    for (int i = 0; i <= kShadowStops; ++i) {
+        const double position = double(i) / kShadowStops;
+        QColor color = shadow.color;
+        const double u = (position * 2.0 - 1.0) * reach;
+        color.setAlphaF(
+            float(shadow.color.alphaF() * blurredCoverage(u, lineWidth_, shadow.blurRadius)));
+        gradient.setColorAt(position, color);
+    }
+    painter.fillRect(QRectF(centre - reach, box.top(), 2.0 * reach, box.height()), gradient);
+}
+
+void KTFrequencyView::resizeEvent(QResizeEvent*) {
+    layoutStrips();
+    if (!line_.isEmpty())
+        setLineForSteps(currentSteps_);
+}
+
+void KTFrequencyView::setBackgroundColor(const QColor& color) {
+    if (color == backgroundColor_)
+        return;
+    backgroundColor_ = color;
+    update();
+}
+
+void KTFrequencyView::setNeedleColor(const QColor& color) {
+    if (color == needleColor_)
+        return;
+    needleColor_ = color;
+    update();
+}
+
+void KTFrequencyView::setTimer(std::unique_ptr<KTRepeatingTimer> timer) {
+    if (timer.get() == timer_.get())
+        return;
+    if (timer_)
+        timer_->invalidate();
+    timer_ = std::move(timer);
+}
+
+void KTFrequencyView::startTimer() {
+    setTimer(std::make_unique<KTRepeatingTimer>(kTimerIntervalMs, [this] { computeNewSteps(); }));
+}
+
+// The stopped timer stays held until startTimer replaces it.
+void KTFrequencyView::stopTimer() {
+    if (timer_)
+        timer_->invalidate();
+    currentSteps_ = -kParkedSteps;
+    steps_ = -kParkedSteps;
+    setLineForSteps(-kParkedSteps);
+    update();
+}
+
+void KTFrequencyView::setView(QWidget* view, bool hidden) {
+    if (view)
+        view->setVisible(!hidden);
+}
+
+void KTFrequencyView::setExtendedViews() {
+    const QColor c = KTPreferencesManager::sharedInstance().needleColor();
+    auto* left = new KTGradientView;
+    left->setLeftColor(c);
+    left->setRightColor(Qt::white);
+    auto* right = new KTGradientView;
+    right->setLeftColor(Qt::white);
+    right->setRightColor(c);
+    left->hide();
+    right->hide();
+    setLeftView(left);
+    setRightView(right);
+    layoutStrips();
+}
+
+// The strips run along the bottom edge, the left one to the centre and the
+// right one from there; they follow the view's size.
+void KTFrequencyView::layoutStrips() {
+    const QRect bounds = rect();
+    const int half = bounds.width() / 2;
+    const int top = bounds.bottom() + 1 - kExtendedViewHeight;
+    if (leftView_)
+        leftView_->setGeometry(bounds.x(), top, half, kExtendedViewHeight);
+    if (rightView_)
+        rightView_->setGeometry(bounds.x() + half, top, bounds.width() - half, kExtendedViewHeight);
+}
+
+void KTFrequencyView::setLeftView(KTGradientView* view) {
+    if (view == leftView_)
+        return;
+    delete leftView_;
+    leftView_ = view;
+    if (view)
+        view->setParent(this);
+}
+
+void KTFrequencyView::setRightView(KTGradientView* view) {
+    if (view == rightView_)
+        return;
+    delete rightView_;
+    rightView_ = view;
+    if (view)
+        view->setParent(this);
+}

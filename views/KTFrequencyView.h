@@ -1,0 +1,121 @@
+#pragma once
+// The needle meter of the main window. A vertical needle shows the deviation
+// of the played tone from its target in steps: the centre is in tune, the
+// left edge -3 steps, the right edge +3 steps. Readings arrive through the
+// "KTViewsShouldUpdate" notification and set the target; a 26 ms timer moves
+// the shown value 8% of the remaining way per tick, so the needle glides and
+// a needle at rest draws nothing. With the extended view on, two gradient
+// strips along the bottom edge light up on the side to which the tone
+// deviates by more than the extended precision. Colours, needle thickness and
+// the extended view follow the user preferences as they change.
+// Main thread only.
+#include "KTRepeatingTimer.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QWidget>
+#include <memory>
+
+class KTGradientView;
+struct KTNotification;
+
+class KTFrequencyView : public QWidget {
+public:
+    // Readings beyond +-3.1 steps park the needle here, just outside the view.
+    static constexpr float kParkedSteps = 3.2f;
+    static constexpr int kTimerIntervalMs = 26;
+    static constexpr float kApproachFactor = 0.08f;
+    static constexpr double kRestDistance = 0.005;
+    static constexpr int kExtendedViewHeight = 5;
+
+    // Subscribes to the notifications, reads the display preferences, parks
+    // the needle at -3.2 steps and starts the timer.
+    explicit KTFrequencyView(QWidget* parent = nullptr);
+    ~KTFrequencyView() override;
+
+    // Call once after the view has been placed in its window: builds the
+    // extended-view strips.
+    void awakeFromNib();
+
+    void updateDataWithNotification(const KTNotification& note);
+    void defaultsHaveChanged(const KTNotification& note);
+
+    // One animation tick (the timer's action).
+    void computeNewSteps();
+    // Rebuilds the needle at `steps` and marks the old and new needle for redrawing.
+    void setLineForSteps(float steps);
+
+    // The full-screen tachometer pauses the meter: stopTimer parks the needle,
+    // startTimer lets it glide towards the latest reading again.
+    void startTimer();
+    void stopTimer();
+
+    void setExtendedViews();
+    static void setView(QWidget* view, bool hidden);
+    // Shows the strip of the side to which currentSteps deviates by more than
+    // the precision and hides the other; both hidden within the precision.
+    void showStripsForCurrentSteps();
+
+    // The target; readings are clamped to [-3.2, 3.2], not-a-number is ignored.
+    float steps() const { return steps_; }
+    void setSteps(float steps);
+    // The value the needle shows now; not-a-number is ignored.
+    float currentSteps() const { return currentSteps_; }
+    void setCurrentSteps(float steps);
+
+    QColor backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const QColor& color);
+    QColor needleColor() const { return needleColor_; }
+    void setNeedleColor(const QColor& color);
+    float needleThickness() const { return lineWidth_; }
+
+    KTRepeatingTimer* timer() const { return timer_.get(); }
+    // Invalidates the timer held so far; tests pass nullptr and tick by hand.
+    void setTimer(std::unique_ptr<KTRepeatingTimer> timer);
+
+    bool drawExtendedView() const { return drawExtendedView_; }
+    void setDrawExtendedView(bool draw) { drawExtendedView_ = draw; }
+    float extendedViewPrecision() const { return extendedViewPrecision_; }
+    void setExtendedViewPrecision(float precision) { extendedViewPrecision_ = precision; }
+
+    // The strips are child widgets; a new one replaces (and deletes) the old.
+    KTGradientView* leftView() const { return leftView_; }
+    void setLeftView(KTGradientView* view);
+    KTGradientView* rightView() const { return rightView_; }
+    void setRightView(KTGradientView* view);
+
+    // The needle: one vertical segment, empty until the first tick.
+    const QPainterPath& line() const { return line_; }
+    // The x position of the needle for `steps` in `bounds`: one step is a
+    // sixth of the width, rounded to a whole pixel.
+    static int needleXForSteps(const QRect& bounds, float steps);
+    // The area a needle path covers when drawn, shadow included.
+    QRect needleRect(const QPainterPath& path) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Every partial invalidation goes through here.
+    virtual void setNeedsDisplayInRect(const QRect& rect);
+
+private:
+    void registerNotifications();
+    void readDisplayPreferences();
+    void layoutStrips();
+    void drawRect(QPainter& painter, const QRect& rect);
+    void setShadow(QPainter& painter) const;
+
+    QPainterPath line_;
+    float lineWidth_ = 2.0f;
+    QColor backgroundColor_;
+    QColor needleColor_;
+    std::unique_ptr<KTRepeatingTimer> timer_;
+    float steps_ = -kParkedSteps;
+    float currentSteps_ = -kParkedSteps;
+    float extendedViewPrecision_ = 0.0f;
+    KTGradientView* leftView_ = nullptr;
+    KTGradientView* rightView_ = nullptr;
+    bool drawExtendedView_ = false;
+    // Lets calls queued to the main thread notice that the view has gone.
+    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
+};
