@@ -113,6 +113,8 @@ void KTFrequencyView::defaultsHaveChanged(const KTNotification&) {
         rightView_->setRightColor(needleColor_);
     if (leftView_)
         leftView_->setLeftColor(needleColor_);
+    // A new thickness repaints the whole meter: the next tick's partial repaint
+    // would cover only the new width and leave the edges of a wider needle.
     const float thickness = KTPreferencesManager::sharedInstance().needleThickness();
     if (thickness != lineWidth_) {
         lineWidth_ = thickness;

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
