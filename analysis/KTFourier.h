@@ -1,0 +1,72 @@
+#pragma once
+// The frequency estimator: turns one window of 8192 samples into the
+// fundamental frequency of the string being played, and into the power
+// spectrum of the band from 50 Hz to 500 Hz. One thread at a time per
+// estimator; no locking inside.
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class KTFftwTransform;
+
+// Which transform an estimator runs: FFTW where it can plan one, or always
+// the project's own KTfft (used by tests to compare the two).
+enum class KTFourierTransform { platform, fallback };
+
+class KTFourier {
+public:
+    static constexpr unsigned kFourierArrayLength = 8192;
+
+    // Throws KTInternalInconsistencyException when the rate puts the 50 Hz or
+    // 500 Hz bin outside the transform ("lowFilter wrong", "highFilter
+    // wrong", i.e. rates up to 500 Hz) or the working arrays cannot be had.
+    explicit KTFourier(float samplingRate);
+    KTFourier(float samplingRate, KTFourierTransform transform);
+    KTFourier(const KTFourier&) = delete;
+    KTFourier& operator=(const KTFourier&) = delete;
+    ~KTFourier();
+
+    // Hz, or 1.0 when no pair of bins passes the minimum amplitude or when
+    // withLength is not kFourierArrayLength.
+    float frequencyFromBuffer(const float* buffer, unsigned withLength);
+    // Power of the bins lowFilter() to highFilter(), bins below the minimum
+    // amplitude set to 0; nothing when withLength is not kFourierArrayLength.
+    std::optional<std::vector<float>> amplitudesFromBuffer(const float* buffer,
+                                                           unsigned withLength);
+
+    float samplingRate() const { return samplingRate_; }
+    // Changes the rate that converts bins to Hz; the filters keep the bins
+    // computed at construction.
+    void setSamplingRate(float rate) { samplingRate_ = rate; }
+    float minAmplitude() const { return minAmplitude_; }
+    void setMinAmplitude(float value);
+    float minHarmonic() const { return minHarmonic_; }
+    void setMinHarmonic(float value);
+    int lowFilter() const { return lowFilter_; }
+    int highFilter() const { return highFilter_; }
+    // True when FFTW does the transform.
+    bool hasAltivec() const { return hasAltivec_; }
+
+private:
+    static constexpr unsigned kExponent = 13;
+    // The peak search sums kWindowSize + 1 adjacent bins.
+    static constexpr unsigned kWindowSize = 1;
+
+    void transform(const float* buffer);
+    std::pair<float, float> bin(int k) const;
+    const float* computeAmplitude();
+
+    float samplingRate_;
+    int lowFilter_;
+    int highFilter_;
+    float minAmplitude_ = 2.0f;
+    float minHarmonic_ = 5.0f;
+    std::unique_ptr<KTFftwTransform> setup_;
+    bool hasAltivec_ = false;
+    // KTfft's output on the fallback path.
+    std::unique_ptr<float[]> spectrumReal_;
+    std::unique_ptr<float[]> spectrumImag_;
+    // Power spectrum; zero outside the band for the estimator's lifetime.
+    std::unique_ptr<float[]> power_;
+};
