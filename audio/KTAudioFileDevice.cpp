@@ -1,0 +1,78 @@
+#include "KTAudioFileDevice.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sndfile.h>
+#include <vector>
+
+namespace {
+
+struct SndfileCloser {
+    void operator()(SNDFILE* file) const { sf_close(file); }
+};
+using SndfilePtr = std::unique_ptr<SNDFILE, SndfileCloser>;
+
+// Reads the file on the device's I/O thread, starting over at its end.
+class LoopingReader {
+public:
+    LoopingReader(SndfilePtr file, uint32_t channels)
+        : file_(std::move(file)), channels_(channels) {}
+
+    void render(float* out, uint32_t frames, uint32_t channels) {
+        scratch_.resize(size_t(frames) * channels_);
+        uint32_t done = 0;
+        bool rewound = false;
+        while (done < frames) {
+            const sf_count_t got = sf_readf_float(
+                file_.get(), scratch_.data() + size_t(done) * channels_, frames - done);
+            if (got > 0) {
+                done += uint32_t(got);
+                rewound = false;
+                continue;
+            }
+            if (rewound) // an empty file: silence
+                break;
+            sf_seek(file_.get(), 0, SEEK_SET);
+            rewound = true;
+        }
+        std::fill(scratch_.begin() + size_t(done) * channels_, scratch_.end(), 0.0f);
+        for (uint32_t f = 0; f < frames; ++f)
+            for (uint32_t c = 0; c < channels; ++c)
+                out[size_t(f) * channels + c] =
+                    c < channels_ ? scratch_[size_t(f) * channels_ + c] : 0.0f;
+    }
+
+private:
+    SndfilePtr file_;
+    uint32_t channels_;
+    std::vector<float> scratch_;
+};
+
+} // namespace
+
+std::optional<KTVirtualDevice> KTAudioFileDevice(const std::string& path, std::string* error) {
+    SF_INFO info{};
+    SndfilePtr file(sf_open(path.c_str(), SFM_READ, &info));
+    if (!file) {
+        if (error)
+            *error = sf_strerror(nullptr);
+        return std::nullopt;
+    }
+    if (info.channels < 1 || info.samplerate < 1) {
+        if (error)
+            *error = "the file has no audio channels";
+        return std::nullopt;
+    }
+    const std::filesystem::path p(path);
+    const auto channels = uint32_t(info.channels);
+    KTVirtualDevice device =
+        KTVirtualInput("file:" + std::filesystem::absolute(p).string(), p.filename().string(),
+                       channels, double(info.samplerate));
+    auto reader = std::make_shared<LoopingReader>(std::move(file), channels);
+    device.render = [reader](float* out, uint32_t frames, uint32_t c) {
+        reader->render(out, frames, c);
+    };
+    device.pacing = KTVirtualPacing::RealTime;
+    return device;
+}
