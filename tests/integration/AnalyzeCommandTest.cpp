@@ -1,0 +1,353 @@
+// Runs the built fretly executable in --analyze mode on real guitar samples
+// and on files written here, as a user would from a terminal.
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <sndfile.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+constexpr int kWindow = 8192;
+
+struct Finished {
+    int exitCode = -1;
+    QByteArray rawOut;
+    QStringList out; // stdout lines
+    QStringList err; // stderr lines
+};
+
+// A fretly process with its own empty preferences, so that nothing of the
+// user's configuration (a log level, say) changes what it prints.
+class Fretly {
+public:
+    Fretly() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config_.path());
+        process_.setProcessEnvironment(env);
+    }
+    void start(const QStringList& arguments) {
+        process_.start(FRETLY_EXECUTABLE, QStringList{"--analyze"} + arguments);
+        ASSERT_TRUE(process_.waitForStarted());
+    }
+    // Through the shell, whose globs pass file names as raw bytes (a
+    // QString argument would turn bytes that are not UTF-8 into U+FFFD).
+    void startInShell(const QString& workingDirectory, const QString& arguments) {
+        process_.setWorkingDirectory(workingDirectory);
+        process_.start("/bin/sh", {"-c", "exec \"$0\" --analyze " + arguments, FRETLY_EXECUTABLE});
+        ASSERT_TRUE(process_.waitForStarted());
+    }
+    QProcess& process() { return process_; }
+    Finished finish() {
+        Finished run;
+        EXPECT_TRUE(process_.waitForFinished(120000));
+        run.exitCode = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+        run.rawOut = process_.readAllStandardOutput();
+        run.out = lines(run.rawOut);
+        run.err = lines(process_.readAllStandardError());
+        return run;
+    }
+    static QStringList lines(const QByteArray& bytes) {
+        return QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir config_;
+    QProcess process_;
+};
+
+Finished analyze(const QStringList& arguments) {
+    Fretly fretly;
+    fretly.start(arguments);
+    return fretly.finish();
+}
+
+std::vector<QJsonObject> parseJsonLines(const QStringList& lines) {
+    std::vector<QJsonObject> objects;
+    for (const QString& line : lines) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        EXPECT_TRUE(doc.isObject()) << line.toStdString();
+        objects.push_back(doc.object());
+    }
+    return objects;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+sf_count_t frameCount(const QString& path) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_READ, &info);
+    if (!file)
+        return -1;
+    sf_close(file);
+    return info.frames;
+}
+
+struct Tone {
+    double frequency;
+    double amplitude;
+};
+
+// Writes `frames` frames of sine tones, tones[c] on channel c.
+bool writeTones(const QString& path, int format, int rate, const std::vector<Tone>& tones,
+                sf_count_t frames) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = static_cast<int>(tones.size());
+    info.format = format;
+    SNDFILE* file = sf_open(path.toUtf8().constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    std::vector<float> interleaved(size_t(frames) * tones.size());
+    for (sf_count_t n = 0; n < frames; ++n)
+        for (size_t c = 0; c < tones.size(); ++c)
+            interleaved[n * tones.size() + c] = static_cast<float>(
+                tones[c].amplitude * std::sin(6.283185307179586 * tones[c].frequency * n / rate));
+    const bool written = sf_writef_float(file, interleaved.data(), frames) == frames;
+    sf_close(file);
+    return written;
+}
+
+class AnalyzeCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString writeTone(const QString& name, double frequency = 146.83, int rate = 44100,
+                      sf_count_t frames = 3 * kWindow + 100) {
+        const QString p = path(name);
+        EXPECT_TRUE(
+            writeTones(p, SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, {{frequency, 0.5}}, frames));
+        return p;
+    }
+    QTemporaryDir dir;
+};
+
+// --- Real guitar samples ---------------------------------------------------
+
+struct Sample {
+    QString file;
+    int rate;
+    double truthHz;
+};
+
+// The notes of the manifest whose fundamental is their strongest partial:
+// there the estimator, which takes the lowest strong peak, should find it.
+std::vector<Sample> samplesWithStrongFundamental(const QString& folder) {
+    QFile manifest(folder + "/manifest.csv");
+    std::vector<Sample> samples;
+    if (!manifest.open(QIODevice::ReadOnly))
+        return samples;
+    QTextStream in(&manifest);
+    const QStringList header = in.readLine().split(',');
+    const auto column = [&](const char* name) { return header.indexOf(name); };
+    while (!in.atEnd()) {
+        const QStringList f = in.readLine().split(',');
+        if (f.size() < header.size() || f[column("h1_rel_db")].toDouble() != 0.0)
+            continue;
+        samples.push_back({folder + "/" + f[column("file")], f[column("rate")].toInt(),
+                           f[column("truth_hz")].toDouble()});
+    }
+    return samples;
+}
+
+TEST(AnalyzeGuitarTest, MedianWindowFrequencyIsTheMeasuredPitch) {
+    const std::vector<Sample> samples = samplesWithStrongFundamental(FRETLY_GUITAR_TESTDATA);
+    if (samples.empty())
+        GTEST_SKIP() << "no guitar samples at " << FRETLY_GUITAR_TESTDATA;
+    QStringList arguments{"--json"};
+    for (const Sample& s : samples)
+        arguments << s.file;
+    const Finished run = analyze(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+
+    std::map<QString, std::vector<double>> frequencies;
+    for (const QJsonObject& o : parseJsonLines(run.out))
+        frequencies[o["file"].toString()].push_back(o["frequency"].toDouble());
+    for (const Sample& s : samples) {
+        SCOPED_TRACE(s.file.toStdString());
+        const std::vector<double>& f = frequencies[s.file];
+        EXPECT_EQ(sf_count_t(f.size()), frameCount(s.file) / kWindow);
+        EXPECT_NEAR(median(f), s.truthHz, 0.5 * s.rate / kWindow);
+    }
+}
+
+// --- Formats, rates and channels -----------------------------------------
+
+struct FormatCase {
+    const char* name;
+    int format;
+    int rate;
+    std::vector<Tone> channels;
+};
+
+class AnalyzeFormatTest : public AnalyzeCommandTest,
+                          public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(AnalyzeFormatTest, FirstChannelOfEveryWholeWindowIsAnalysed) {
+    const FormatCase& c = GetParam();
+    SF_INFO probe{c.rate, c.rate, int(c.channels.size()), c.format, 0, 0};
+    if (!sf_format_check(&probe))
+        GTEST_SKIP() << "libsndfile cannot write " << c.name;
+    const QString file = path(QString("tone.") + c.name);
+    ASSERT_TRUE(writeTones(file, c.format, c.rate, c.channels, 4 * kWindow - 1));
+
+    const Finished run = analyze({"--json", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+    const std::vector<QJsonObject> windows = parseJsonLines(run.out);
+    ASSERT_EQ(windows.size(), 3u) << "the last, partial window is dropped";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(windows[i]["file"].toString(), file);
+        EXPECT_EQ(windows[i]["window"].toInt(), i);
+        EXPECT_EQ(windows[i]["time"].toDouble(), double(i) * kWindow / c.rate);
+        EXPECT_NEAR(windows[i]["frequency"].toDouble(), c.channels[0].frequency,
+                    0.5 * c.rate / kWindow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnalyzeFormatTest,
+    ::testing::Values(FormatCase{"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {{110.0, 0.5}}},
+                      FormatCase{"flac",
+                                 SF_FORMAT_FLAC | SF_FORMAT_PCM_24,
+                                 96000,
+                                 {{146.83, 0.5}, {329.63, 0.9}}},
+                      FormatCase{"ogg",
+                                 SF_FORMAT_OGG | SF_FORMAT_VORBIS,
+                                 48000,
+                                 {{196.0, 0.4}, {82.41, 0.8}, {246.94, 0.8}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Output ---------------------------------------------------------------
+
+TEST_F(AnalyzeCommandTest, TextLinesCarryTheSameValuesAsJson) {
+    const QString file = writeTone("tone.wav");
+    const Finished text = analyze({file});
+    const Finished json = analyze({"--json", file});
+    ASSERT_EQ(text.exitCode, 0);
+    const std::vector<QJsonObject> windows = parseJsonLines(json.out);
+    ASSERT_EQ(text.out.size(), 3);
+    ASSERT_EQ(windows.size(), 3u);
+    const QRegularExpression line("^(.*)\\t(\\d+)\\t(\\d+\\.\\d{3}) s\\t(\\d+\\.\\d{2}) Hz$");
+    for (int i = 0; i < 3; ++i) {
+        const QRegularExpressionMatch m = line.match(text.out[i]);
+        ASSERT_TRUE(m.hasMatch()) << text.out[i].toStdString();
+        EXPECT_EQ(m.captured(1), file);
+        EXPECT_EQ(m.captured(2).toInt(), i);
+        EXPECT_EQ(m.captured(3), QString::number(windows[i]["time"].toDouble(), 'f', 3));
+        EXPECT_EQ(m.captured(4), QString::number(windows[i]["frequency"].toDouble(), 'f', 2));
+    }
+}
+
+TEST_F(AnalyzeCommandTest, JsonEscapesAnyFileName) {
+    const std::string name = "say \"hi\"\\ \t\x01 \xc3\xa9 \xff.wav";
+    const std::string expected = "odd/say \"hi\"\\ \t\x01 \xc3\xa9 \xef\xbf\xbd.wav";
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "odd";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file(writeTone("tone.wav").toStdString(), folder / name);
+
+    Fretly fretly;
+    fretly.startInShell(dir.path(), "--json odd/*");
+    const Finished run = fretly.finish();
+    ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+    EXPECT_EQ(QString::fromUtf8(run.rawOut).toUtf8(), run.rawOut) << "output is UTF-8";
+    EXPECT_FALSE(std::any_of(run.rawOut.begin(), run.rawOut.end(), [](char c) {
+        return c != '\n' && (unsigned char)c < 0x20;
+    })) << "control characters are escaped";
+    const std::vector<QJsonObject> windows = parseJsonLines(run.out);
+    ASSERT_EQ(windows.size(), 3u);
+    EXPECT_EQ(windows[0]["file"].toString().toStdString(), expected);
+}
+
+TEST_F(AnalyzeCommandTest, EachWindowIsWrittenAsSoonAsItIsAnalysed) {
+    // The second file is a FIFO with no writer yet: fretly blocks opening
+    // it, and the first file's windows must already have arrived.
+    const QString tone = writeTone("tone.wav");
+    const QString fifo = path("pipe.wav");
+    ASSERT_EQ(mkfifo(fifo.toUtf8().constData(), 0600), 0);
+    Fretly fretly;
+    fretly.start({tone, fifo});
+    QByteArray early;
+    while (early.count('\n') < 3 && fretly.process().waitForReadyRead(30000))
+        early += fretly.process().readAllStandardOutput();
+    EXPECT_EQ(early.count('\n'), 3);
+
+    QFile writer(fifo);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
+    writer.close(); // empty input: not a sound file
+    const Finished run = fretly.finish();
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.err.size(), 1);
+}
+
+// --- Failures -------------------------------------------------------------
+
+TEST_F(AnalyzeCommandTest, UnreadableFilesAreReportedAndTheOthersAnalysed) {
+    const QString first = writeTone("first.wav"), last = writeTone("last.wav", 220.0, 48000);
+    const QString missing = path("missing.wav"), text = path("notes.wav");
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a sound file\n");
+    notes.close();
+    const QString slow = writeTone("slow.wav", 100.0, 400, kWindow);
+
+    const Finished run = analyze({first, missing, text, slow, last});
+    EXPECT_NE(run.exitCode, 0);
+    ASSERT_EQ(run.err.size(), 3) << run.err.join('\n').toStdString();
+    const QStringList bad{missing, text, slow};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(run.err[i].startsWith("fretly: cannot analyse '" + bad[i] + "': "))
+            << run.err[i].toStdString();
+        EXPECT_GT(run.err[i].size(), bad[i].size() + 30) << "a reason follows";
+    }
+    EXPECT_TRUE(run.err[2].contains("highFilter wrong")) << run.err[2].toStdString();
+    ASSERT_EQ(run.out.size(), 6);
+    EXPECT_TRUE(run.out[0].startsWith(first + "\t0\t"));
+    EXPECT_TRUE(run.out[5].startsWith(last + "\t2\t"));
+}
+
+struct UsageCase {
+    QStringList arguments;
+    const char* mentions;
+};
+
+class AnalyzeUsageTest : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(AnalyzeUsageTest, BadArgumentsGiveAOneLineHint) {
+    const Finished run = analyze(GetParam().arguments);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+    ASSERT_EQ(run.err.size(), 1);
+    EXPECT_TRUE(run.err[0].contains(GetParam().mentions)) << run.err[0].toStdString();
+    EXPECT_TRUE(run.err[0].contains("fretly --help")) << run.err[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, AnalyzeUsageTest,
+                         ::testing::Values(UsageCase{{"--jsn", "a.wav"}, "'--jsn'"},
+                                           UsageCase{{"a.wav", "-x"}, "'-x'"},
+                                           UsageCase{{"--json"}, "no audio file"}));
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
