@@ -1,0 +1,55 @@
+#pragma once
+// The tunings the tuner knows: the application tunings that come in the data
+// folder's "Tunings" folder, and the custom tunings the user composes, one
+// file each in the custom tunings directory. Nothing is kept in memory:
+// every call reads the folders again, so a change on disk is seen at once.
+// Failures answer false or nothing; no alert is shown here.
+// Called on the main thread only.
+#include "KTTuningDescription.h"
+
+#include <optional>
+#include <string>
+
+// Expanded (leading tilde to the home folder) before every use.
+inline constexpr const char* kKTSavedTuningsDirectoryPath =
+    "~/Library/Application Support/Fretly/Tunings/";
+
+class KTTuningManager {
+public:
+    static KTTuningManager& sharedInstance();
+
+    // The note table of the data folder ("Frequencies.plist"), or nothing.
+    static std::optional<KTNoteTable> allNamesAndFrequencies();
+
+    // The custom tunings directory with the tilde expanded.
+    static std::string savedTuningsDirectory();
+
+    // Every tuning file ("*.plist", case-sensitive) of the folder, by the
+    // name inside the file. Files that are not tunings are skipped and
+    // logged; a missing folder gives no tunings.
+    KTTuningDescriptions tuningsFromDirectory(const std::string& path) const;
+
+    KTTuningDescriptions applicationTuningDescriptions() const;
+    KTTuningDescriptions customTuningDescriptions() const;
+    // Application tunings, then custom ones; a custom tuning replaces an
+    // application tuning of the same name.
+    KTTuningDescriptions allTuningDescriptions() const;
+
+    // The tuning of exactly that name, else the standard tuning, else nothing.
+    std::optional<KTTuningDescription>
+    tuningDescriptionForTuningName(const std::string& name) const;
+
+    bool customTuningsContainName(const std::string& name) const;
+
+    // True when the custom tuning file "<name>.plist" existed and was removed.
+    bool deleteTuningWithName(const std::string& name) const;
+
+    // Writes "<name>.plist" in the custom tunings directory (made when
+    // missing), replacing a file of that name. False, touching nothing, for
+    // a name that cannot name a file there ("/", ".", "..", NUL, empty) or a
+    // description without six note names and six frequencies.
+    bool addCustomTuning(const KTTuningDescription& description) const;
+
+private:
+    KTTuningManager() = default;
+};
