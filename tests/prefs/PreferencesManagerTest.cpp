@@ -70,8 +70,8 @@ TEST_F(PreferencesManagerTest, DebugComesFromTheArgumentDomain) {
 
 struct ColorCase {
     const char* key;
-    QColor (KTPreferencesManager::*getter)();
-    void (KTPreferencesManager::*setter)(const QColor&);
+    QColor (*get)();
+    void (*set)(const QColor&);
     QColor supplied;
 };
 
@@ -84,11 +84,11 @@ TEST_P(ColorPreferenceTest, FirstReadStoresTheSuppliedColourOnce) {
     KTNotificationCenter::defaultCenter().addObserver(
         this, kUserDefaultsDidChangeNotification, [&](const KTNotification&) { ++notifications; });
 
-    EXPECT_EQ((prefs.*c.getter)(), c.supplied);
+    EXPECT_EQ(c.get(), c.supplied);
     EXPECT_EQ(notifications, 1);
     EXPECT_EQ(KTPreferencesManager::unarchiveColor(store.defaults().dataForKey(c.key)), c.supplied);
 
-    EXPECT_EQ((prefs.*c.getter)(), c.supplied);
+    EXPECT_EQ(c.get(), c.supplied);
     EXPECT_EQ(notifications, 1) << "a stored colour is read back without writing";
     KTNotificationCenter::defaultCenter().removeObserver(this);
 }
@@ -96,10 +96,10 @@ TEST_P(ColorPreferenceTest, FirstReadStoresTheSuppliedColourOnce) {
 TEST_P(ColorPreferenceTest, StoredColourSurvivesARestart) {
     const ColorCase& c = GetParam();
     const QColor teal = QColor::fromRgbF(0.0f, 0.5f, 0.5f, 0.75f);
-    (prefs.*c.setter)(teal);
+    c.set(teal);
     ASSERT_TRUE(store.defaults().synchronize());
     KTUserDefaults::resetStandardUserDefaults(store.path());
-    EXPECT_EQ((prefs.*c.getter)(), teal);
+    EXPECT_EQ(c.get(), teal);
 }
 
 TEST_P(ColorPreferenceTest, UnreadableDataFallsBackAsIfMissing) {
@@ -108,18 +108,24 @@ TEST_P(ColorPreferenceTest, UnreadableDataFallsBackAsIfMissing) {
     for (const QByteArray& bad :
          {QByteArray("not a colour"), valid.left(valid.size() - 1), valid + "x", QByteArray()}) {
         store.defaults().setData(bad, c.key);
-        EXPECT_EQ((prefs.*c.getter)(), c.supplied) << bad.toHex().toStdString();
+        EXPECT_EQ(c.get(), c.supplied) << bad.toHex().toStdString();
         EXPECT_EQ(KTPreferencesManager::unarchiveColor(store.defaults().dataForKey(c.key)),
                   c.supplied);
     }
 }
 
+KTPreferencesManager& shared() {
+    return KTPreferencesManager::sharedInstance();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Colours, ColorPreferenceTest,
-    ::testing::Values(ColorCase{"needleColor", &KTPreferencesManager::needleColor,
-                                &KTPreferencesManager::setNeedleColor, QColor(Qt::red)},
-                      ColorCase{"backgroundColor", &KTPreferencesManager::backgroundColor,
-                                &KTPreferencesManager::setBackgroundColor, QColor(Qt::white)}),
+    ::testing::Values(ColorCase{"needleColor", [] { return shared().needleColor(); },
+                                [](const QColor& c) { shared().setNeedleColor(c); },
+                                QColor(Qt::red)},
+                      ColorCase{"backgroundColor", [] { return shared().backgroundColor(); },
+                                [](const QColor& c) { shared().setBackgroundColor(c); },
+                                QColor(Qt::white)}),
     [](const auto& info) { return std::string(info.param.key); });
 
 } // namespace

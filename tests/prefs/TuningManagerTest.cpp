@@ -128,8 +128,8 @@ TEST_F(TuningManagerTest, NamesThatAreNotPlainFileNamesTouchNothing) {
     writeFile(customDir() / "..plist", "dot");
     const auto before = snapshot(homePath());
 
-    const std::string names[] = {"",    ".",      "..",      "../Escape",
-                                 "a/b", "/tmp/x", "Drop D/", std::string("Drop D\0x", 8)};
+    const std::string names[] = {"",    ".",       "..",      "../Escape",
+                                 "a/b", "/Drop D", "Drop D/", std::string("Drop D\0x", 8)};
     for (const std::string& name : names) {
         EXPECT_FALSE(library.addCustomTuning(sixStringTuning(name))) << name;
         EXPECT_FALSE(library.deleteTuningWithName(name)) << name;
