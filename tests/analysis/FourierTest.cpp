@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -267,6 +268,26 @@ TEST(FourierTest, FftwAndKTfftAgreeWithinFloatRounding) {
         EXPECT_NEAR(fftw.frequencyFromBuffer(window.data(), kN),
                     own.frequencyFromBuffer(window.data(), kN), 1e-3);
     }
+}
+
+TEST(FourierTest, EstimatorsAreMadeAndUsedOnSeveralThreadsAtOnce) {
+    // FFTW's planner is shared by the process; each reader's thread may make
+    // its estimator while another one does.
+    const std::vector<float> window = testsignal::powersOnBins({{20, 100}});
+    std::vector<float> results(8);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < results.size(); ++i)
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < 20; ++round) {
+                KTFourier fourier(44100.0f);
+                results[i] =
+                    fourier.hasAltivec() ? fourier.frequencyFromBuffer(window.data(), kN) : 0.0f;
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    for (float f : results)
+        EXPECT_NEAR(f, 108.312f, 1e-3);
 }
 
 } // namespace
