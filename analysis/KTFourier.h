@@ -49,7 +49,6 @@ public:
     bool hasAltivec() const { return hasAltivec_; }
 
 private:
-    static constexpr unsigned kExponent = 13;
     // The peak search sums kWindowSize + 1 adjacent bins.
     static constexpr unsigned kWindowSize = 1;
 
