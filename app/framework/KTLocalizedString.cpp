@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
+#include <vector>
 
 QString KTLocalizedQString(const char* key) {
     return QCoreApplication::translate(kLocalizationContext, key);
@@ -13,19 +15,28 @@ std::string KTLocalizedString(const std::string& key) {
 }
 
 bool KTInstallTranslation(const QString& locale) {
-    static QTranslator* installed = nullptr;
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed;
-        installed = nullptr;
-    }
-    auto translator = new QTranslator;
+    // English is installed first so that texts keyed by a name
+    // ("NoAudioDevice") read well in languages without a translation; the
+    // language of `locale`, installed last, is searched first.
+    static std::vector<std::unique_ptr<QTranslator>> installed;
+    for (auto& t : installed)
+        QCoreApplication::removeTranslator(t.get());
+    installed.clear();
+    auto load = [](const QLocale& loc) -> std::unique_ptr<QTranslator> {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(loc, "fretly", "_", ":/i18n"))
+            return nullptr;
+        QCoreApplication::installTranslator(translator.get());
+        return translator;
+    };
+    if (auto english = load(QLocale(QLocale::English)))
+        installed.push_back(std::move(english));
     const QLocale loc = locale.isEmpty() ? QLocale() : QLocale(locale);
-    if (!translator->load(loc, "fretly", "_", ":/i18n")) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
-    return true;
+    if (loc.language() == QLocale::English || loc.language() == QLocale::C)
+        return !installed.empty();
+    auto translation = load(loc);
+    const bool found = translation != nullptr;
+    if (translation)
+        installed.push_back(std::move(translation));
+    return found;
 }

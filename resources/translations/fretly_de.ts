@@ -4,8 +4,159 @@
 <context>
     <name>Fretly</name>
     <message>
+        <source>NoAudioDevice</source>
+        <translation>Kein Audio-Eingang</translation>
+    </message>
+    <message>
+        <source>NoAudioDeviceMessage</source>
+        <translation>Fretly braucht ein Mikrofon oder einen Line-Eingang, um Ihre Gitarre zu hören, hat aber keinen gefunden. Schließen Sie ein Eingabegerät an, prüfen Sie, ob der Sound-Server läuft, und starten Sie Fretly erneut.</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>String %@</source>
+        <translation>Saite %@</translation>
+    </message>
+    <message>
+        <source>Double drop D</source>
+        <translation>Doppel-Drop-D</translation>
+    </message>
+    <message>
+        <source>Full step down</source>
+        <translation>Einen Ganzton tiefer</translation>
+    </message>
+    <message>
+        <source>Half step down</source>
+        <translation>Einen Halbton tiefer</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>H1</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>H2</translation>
+    </message>
+    <message>
+        <source>B3</source>
+        <translation>H3</translation>
+    </message>
+    <message>
+        <source>B4</source>
+        <translation>H4</translation>
+    </message>
+    <message>
+        <source>B5</source>
+        <translation>H5</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Find the string being played automatically</source>
+        <translation>Die gespielte Saite automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation>Eingang:</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Eingabegerät</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Record volume of the input device</source>
+        <translation>Aufnahmelautstärke des Eingabegeräts</translation>
+    </message>
+    <message>
+        <source>&amp;Fretly</source>
+        <translation>&amp;Fretly</translation>
+    </message>
+    <message>
+        <source>&amp;Tuning</source>
+        <translation>&amp;Stimmen</translation>
+    </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>&amp;Debug</translation>
+    </message>
+    <message>
+        <source>About Fretly</source>
+        <translation>Über Fretly</translation>
+    </message>
+    <message>
+        <source>Fretly Website</source>
+        <translation>Fretly im Web</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Automatic String Selection</source>
+        <translation>Saite automatisch wählen</translation>
+    </message>
+    <message>
+        <source>String 1</source>
+        <translation>Saite 1</translation>
+    </message>
+    <message>
+        <source>String 2</source>
+        <translation>Saite 2</translation>
+    </message>
+    <message>
+        <source>String 3</source>
+        <translation>Saite 3</translation>
+    </message>
+    <message>
+        <source>String 4</source>
+        <translation>Saite 4</translation>
+    </message>
+    <message>
+        <source>String 5</source>
+        <translation>Saite 5</translation>
+    </message>
+    <message>
+        <source>String 6</source>
+        <translation>Saite 6</translation>
+    </message>
+    <message>
+        <source>Log level Off</source>
+        <translation>Protokollstufe Aus</translation>
+    </message>
+    <message>
+        <source>Log level 1 - Messages</source>
+        <translation>Protokollstufe 1 - Meldungen</translation>
+    </message>
+    <message>
+        <source>Log level 2 - Errors</source>
+        <translation>Protokollstufe 2 - Fehler</translation>
+    </message>
+    <message>
+        <source>Log level 5 - Devices</source>
+        <translation>Protokollstufe 5 - Geräte</translation>
+    </message>
+    <message>
+        <source>Log level 7 - Objects</source>
+        <translation>Protokollstufe 7 - Objekte</translation>
+    </message>
+    <message>
+        <source>Log level 9 - Measurements</source>
+        <translation>Protokollstufe 9 - Messwerte</translation>
     </message>
 </context>
 </TS>

@@ -4,8 +4,127 @@
 <context>
     <name>Fretly</name>
     <message>
+        <source>NoAudioDevice</source>
+        <translation>No Audio Input Device</translation>
+    </message>
+    <message>
+        <source>NoAudioDeviceMessage</source>
+        <translation>Fretly needs a microphone or a line input to listen to your guitar, but none was found. Connect an input device, check that the sound server runs, and start Fretly again.</translation>
+    </message>
+    <message>
         <source>Quit</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>String %@</source>
+        <translation>String %@</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Find the string being played automatically</source>
+        <translation>Find the string being played automatically</translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation>Input:</translation>
+    </message>
+    <message>
+        <source>Input device</source>
+        <translation>Input device</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Record volume of the input device</source>
+        <translation>Record volume of the input device</translation>
+    </message>
+    <message>
+        <source>&amp;Fretly</source>
+        <translation>&amp;Fretly</translation>
+    </message>
+    <message>
+        <source>&amp;Tuning</source>
+        <translation>&amp;Tuning</translation>
+    </message>
+    <message>
+        <source>&amp;Debug</source>
+        <translation>&amp;Debug</translation>
+    </message>
+    <message>
+        <source>About Fretly</source>
+        <translation>About Fretly</translation>
+    </message>
+    <message>
+        <source>Fretly Website</source>
+        <translation>Fretly Website</translation>
+    </message>
+    <message>
+        <source>Preferences…</source>
+        <translation>Preferences…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Automatic String Selection</source>
+        <translation>Automatic String Selection</translation>
+    </message>
+    <message>
+        <source>String 1</source>
+        <translation>String 1</translation>
+    </message>
+    <message>
+        <source>String 2</source>
+        <translation>String 2</translation>
+    </message>
+    <message>
+        <source>String 3</source>
+        <translation>String 3</translation>
+    </message>
+    <message>
+        <source>String 4</source>
+        <translation>String 4</translation>
+    </message>
+    <message>
+        <source>String 5</source>
+        <translation>String 5</translation>
+    </message>
+    <message>
+        <source>String 6</source>
+        <translation>String 6</translation>
+    </message>
+    <message>
+        <source>Log level Off</source>
+        <translation>Log level Off</translation>
+    </message>
+    <message>
+        <source>Log level 1 - Messages</source>
+        <translation>Log level 1 - Messages</translation>
+    </message>
+    <message>
+        <source>Log level 2 - Errors</source>
+        <translation>Log level 2 - Errors</translation>
+    </message>
+    <message>
+        <source>Log level 5 - Devices</source>
+        <translation>Log level 5 - Devices</translation>
+    </message>
+    <message>
+        <source>Log level 7 - Objects</source>
+        <translation>Log level 7 - Objects</translation>
+    </message>
+    <message>
+        <source>Log level 9 - Measurements</source>
+        <translation>Log level 9 - Measurements</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,9 @@ TEST(KTLocalizedString, TranslationByEnglishKeyAndMissingEntriesShowTheKey) {
     EXPECT_EQ(KTLocalizedString("No entry for this text"), "No entry for this text");
     ASSERT_TRUE(KTInstallTranslation("en"));
     EXPECT_EQ(KTLocalizedString("Quit"), "Quit");
-    EXPECT_FALSE(KTInstallTranslation("xx"));
+    EXPECT_EQ(KTLocalizedString("NoAudioDevice"), "No Audio Input Device");
+    EXPECT_FALSE(KTInstallTranslation("fr")); // no French: English texts, not keys
+    EXPECT_EQ(KTLocalizedString("NoAudioDevice"), "No Audio Input Device");
     EXPECT_EQ(KTLocalizedString("Quit"), "Quit");
 }
 
