@@ -1,0 +1,85 @@
+#include "KTAudioBackend.h"
+
+#include "KTAudioDevice.h"
+#include "KTAudioFileDevice.h"
+#include "KTDemoGuitar.h"
+#include "KTPulseAudioHardware.h"
+#include "KTUserDefaults.h"
+#include "KTVirtualAudioHardware.h"
+
+#include <algorithm>
+
+namespace {
+
+KTAudioBackendChoice choiceFromSettings() {
+    const auto& defaults = KTUserDefaults::standardUserDefaults();
+    const std::string backend = defaults.stringForKey("audioBackend");
+    if (backend == "demo")
+        return {KTAudioBackendKind::Demo, {}};
+    if (backend == "file")
+        return {KTAudioBackendKind::File, defaults.stringForKey("audioInputFile")};
+    return {};
+}
+
+void install(std::shared_ptr<KTAudioHardware> hardware) {
+    KTAudioHardware::install(std::move(hardware));
+    KTAudioDevice::load();
+}
+
+std::shared_ptr<KTVirtualAudioHardware> virtualHardware(KTVirtualDevice device) {
+    auto hardware = std::make_shared<KTVirtualAudioHardware>();
+    hardware->addDevice(std::move(device));
+    return hardware;
+}
+
+} // namespace
+
+std::optional<KTAudioBackendChoice>
+KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::string& error) {
+    std::optional<KTAudioBackendChoice> chosen;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--demo") {
+            chosen = KTAudioBackendChoice{KTAudioBackendKind::Demo, {}};
+        } else if (arguments[i] == "--input-file") {
+            if (i + 1 == arguments.size()) {
+                error = "--input-file needs the name of an audio file";
+                return std::nullopt;
+            }
+            chosen = KTAudioBackendChoice{KTAudioBackendKind::File, arguments[++i]};
+        } else {
+            rest.push_back(arguments[i]);
+        }
+    }
+    arguments = std::move(rest);
+    return chosen ? *chosen : choiceFromSettings();
+}
+
+std::optional<KTAudioBackendKind> KTInstallAudioBackend(const KTAudioBackendChoice& choice,
+                                                        KTAudioFallback fallback,
+                                                        std::string& message) {
+    if (choice.kind == KTAudioBackendKind::Demo) {
+        install(virtualHardware(KTDemoGuitarDevice()));
+        return KTAudioBackendKind::Demo;
+    }
+    if (choice.kind == KTAudioBackendKind::File) {
+        std::string reason;
+        auto device = KTAudioFileDevice(choice.inputFile, &reason);
+        if (!device) {
+            message = "cannot play '" + choice.inputFile + "' as input: " + reason;
+            return std::nullopt;
+        }
+        install(virtualHardware(std::move(*device)));
+        return KTAudioBackendKind::File;
+    }
+    auto pulse = std::make_shared<KTPulseAudioHardware>();
+    if (pulse->isConnected() || fallback == KTAudioFallback::None) {
+        if (!pulse->isConnected())
+            message = "no PulseAudio server answers; still trying";
+        install(std::move(pulse));
+        return KTAudioBackendKind::PulseAudio;
+    }
+    message = "no sound server answers; using the demo guitar input (--demo)";
+    install(virtualHardware(KTDemoGuitarDevice()));
+    return KTAudioBackendKind::Demo;
+}

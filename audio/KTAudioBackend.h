@@ -1,0 +1,31 @@
+#pragma once
+// Choosing and installing the audio backend at start-up: PulseAudio (the
+// default), the demo guitar, or an audio file played as the input device.
+// Chosen by `--demo` / `--input-file FILE`, else by the settings
+// "audioBackend" ("pulseaudio", "demo" or "file") and "audioInputFile".
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class KTAudioBackendKind { PulseAudio, Demo, File };
+
+struct KTAudioBackendChoice {
+    KTAudioBackendKind kind = KTAudioBackendKind::PulseAudio;
+    std::string inputFile; // for File
+};
+
+// What to do when PulseAudio does not answer.
+enum class KTAudioFallback { None, Demo };
+
+// Takes the input options out of `arguments` (wherever they stand) and
+// returns the choice; none, with `error` set, for a malformed option.
+std::optional<KTAudioBackendChoice>
+KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::string& error);
+
+// Makes the chosen backend, installs it and the device list listener
+// (KTAudioDevice::load). Returns the kind installed, or none with `message`
+// set when the input file cannot be read or PulseAudio does not answer and
+// there is no fallback. When it falls back, `message` says so.
+std::optional<KTAudioBackendKind> KTInstallAudioBackend(const KTAudioBackendChoice& choice,
+                                                        KTAudioFallback fallback,
+                                                        std::string& message);

@@ -1,0 +1,791 @@
+#include "KTPulseAudioHardware.h"
+
+#include "KTAudioCallbackRegistry.h"
+#include "KTAudioDeviceState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <pulse/pulseaudio.h>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Small enough that 8192 frames at 48 kHz arrive well within one 190 ms
+// poll of the reader.
+constexpr pa_usec_t kFragmentUsec = 10 * PA_USEC_PER_MSEC;
+constexpr std::chrono::milliseconds kServerTimeout{3000};
+
+struct MainloopDeleter {
+    void operator()(pa_threaded_mainloop* m) const {
+        pa_threaded_mainloop_stop(m);
+        pa_threaded_mainloop_free(m);
+    }
+};
+// Callbacks are cleared first, so that nothing calls back into a context or
+// stream that is going away.
+struct ContextDeleter {
+    void operator()(pa_context* c) const {
+        pa_context_set_state_callback(c, nullptr, nullptr);
+        pa_context_set_subscribe_callback(c, nullptr, nullptr);
+        pa_context_disconnect(c);
+        pa_context_unref(c);
+    }
+};
+struct StreamDeleter {
+    void operator()(pa_stream* s) const {
+        pa_stream_set_read_callback(s, nullptr, nullptr);
+        pa_stream_set_state_callback(s, nullptr, nullptr);
+        if (PA_STREAM_IS_GOOD(pa_stream_get_state(s)))
+            pa_stream_disconnect(s);
+        pa_stream_unref(s);
+    }
+};
+struct OperationDeleter {
+    void operator()(pa_operation* o) const {
+        pa_operation_set_state_callback(o, nullptr, nullptr);
+        pa_operation_unref(o);
+    }
+};
+using MainloopPtr = std::unique_ptr<pa_threaded_mainloop, MainloopDeleter>;
+using ContextPtr = std::unique_ptr<pa_context, ContextDeleter>;
+using StreamPtr = std::unique_ptr<pa_stream, StreamDeleter>;
+using OperationPtr = std::unique_ptr<pa_operation, OperationDeleter>;
+
+enum class Kind { Source, Monitor, Sink };
+
+struct PulseDevice {
+    Kind kind;
+    uint32_t index;
+    pa_sample_spec spec;
+    pa_channel_map map;
+    pa_cvolume volume;
+    std::vector<std::string> ports;
+    KTAudioDeviceState state;
+};
+
+struct Capture {
+    KTAudioDeviceID id;
+    uint32_t channels;
+    KTAudioIOProcList procs;
+    StreamPtr stream;
+    double sampleTime = 0;
+};
+
+std::vector<float> scalars(const pa_cvolume& v) {
+    std::vector<float> out(v.channels);
+    for (unsigned i = 0; i < v.channels; ++i)
+        out[i] = float(double(v.values[i]) / PA_VOLUME_NORM);
+    return out;
+}
+
+pa_volume_t fromScalar(float scalar) {
+    return pa_volume_t(std::lround(std::clamp(scalar, 0.0f, 1.0f) * double(PA_VOLUME_NORM)));
+}
+
+} // namespace
+
+struct KTPulseAudioHardware::Data {
+    Options options;
+    MainloopPtr mainloop;
+    ContextPtr context;
+    bool connected = false;
+    bool attemptFailed = false;
+    bool shuttingDown = false;
+    int pendingLists = 0;
+    unsigned connections = 0;
+    pa_time_event* reconnectTimer = nullptr;
+    KTAudioDeviceID nextID = 1;
+    std::map<KTAudioDeviceID, PulseDevice> devices;
+    std::map<std::pair<Kind, uint32_t>, KTAudioDeviceID> ids;
+    std::string defaultSource;
+    KTAudioListenerRegistry listeners;
+    std::map<KTAudioDeviceID, std::unique_ptr<Capture>> captures;
+
+    pa_mainloop_api* api() { return pa_threaded_mainloop_get_api(mainloop.get()); }
+    bool inThread() { return pa_threaded_mainloop_in_thread(mainloop.get()); }
+    void signal() { pa_threaded_mainloop_signal(mainloop.get(), 0); }
+    PulseDevice* find(KTAudioDeviceID id) {
+        auto it = devices.find(id);
+        return it == devices.end() ? nullptr : &it->second;
+    }
+};
+
+namespace {
+
+using Data = KTPulseAudioHardware::Data;
+
+// Holds the main-loop lock, except on the main-loop thread itself, which
+// holds it already while it runs callbacks (the I/O path lands there).
+class Locked {
+public:
+    explicit Locked(Data& d) : d_(d), lock_(!d.inThread()) {
+        if (lock_)
+            pa_threaded_mainloop_lock(d_.mainloop.get());
+    }
+    ~Locked() {
+        if (lock_)
+            pa_threaded_mainloop_unlock(d_.mainloop.get());
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    Data& d_;
+    bool lock_;
+};
+
+// Waits with the lock held until `done` or `timeout`. On the main-loop
+// thread nothing can be waited for: it answers at once.
+bool waitFor(Data& d, const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    if (d.inThread())
+        return done();
+    struct Timer {
+        Data* d;
+        bool fired = false;
+    } timer{&d};
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(timeout.count()) * PA_USEC_PER_MSEC);
+    pa_time_event* event = d.api()->time_new(
+        d.api(), &when,
+        [](pa_mainloop_api*, pa_time_event*, const timeval*, void* userdata) {
+            auto* t = static_cast<Timer*>(userdata);
+            t->fired = true;
+            t->d->signal();
+        },
+        &timer);
+    while (!done() && !timer.fired)
+        pa_threaded_mainloop_wait(d.mainloop.get());
+    d.api()->time_free(event);
+    return done();
+}
+
+bool waitForOperation(Data& d, pa_operation* operation) {
+    if (!operation)
+        return false;
+    OperationPtr owned(operation);
+    pa_operation_set_state_callback(
+        operation, [](pa_operation*, void* userdata) { static_cast<Data*>(userdata)->signal(); },
+        &d);
+    return waitFor(
+        d, [&] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; },
+        kServerTimeout);
+}
+
+void announce(Data& d, KTAudioPropertyID property) {
+    for (const auto& l : d.listeners.listeners(property))
+        l.proc(property, l.clientData);
+}
+
+void announce(Data& d, KTAudioDeviceID id, uint8_t isInput, KTAudioPropertyID property) {
+    for (const auto& l : d.listeners.listeners(id, 0, isInput, property))
+        l.proc(id, 0, isInput, property, l.clientData);
+}
+
+// The layer's order: real inputs, then monitors, then sinks, each by index.
+std::vector<KTAudioDeviceID> orderedIDs(const Data& d) {
+    std::vector<std::pair<std::pair<Kind, uint32_t>, KTAudioDeviceID>> keyed(d.ids.begin(),
+                                                                             d.ids.end());
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<KTAudioDeviceID> ids;
+    for (const auto& entry : keyed)
+        ids.push_back(entry.second);
+    return ids;
+}
+
+// ---- The device table, kept by the subscription ----
+
+struct DeviceInfo {
+    Kind kind;
+    uint32_t index;
+    const char* name;
+    const char* description;
+    pa_proplist* proplist;
+    pa_sample_spec spec;
+    pa_channel_map map;
+    pa_cvolume volume;
+    std::vector<std::string> portNames;
+    std::vector<std::string> portDescriptions;
+    int activePort;
+};
+
+KTAudioDeviceState stateOf(const DeviceInfo& info) {
+    KTAudioDeviceState s;
+    s.uid = info.name ? info.name : "";
+    s.name = info.description && *info.description ? info.description : s.uid;
+    if (const char* vendor = pa_proplist_gets(info.proplist, PA_PROP_DEVICE_VENDOR_NAME))
+        s.manufacturer = vendor;
+    s.sampleRate = info.spec.rate;
+    KTAudioDeviceState::Side side{true, info.spec.channels, scalars(info.volume)};
+    (info.kind == Kind::Sink ? s.playback : s.record) = side;
+    if (info.kind != Kind::Sink) {
+        s.dataSources = info.portDescriptions;
+        s.dataSourceWritable = info.portDescriptions.size() >= 2;
+        s.currentDataSource = uint32_t(info.activePort + 1);
+    }
+    return s;
+}
+
+void upsert(Data& d, const DeviceInfo& info) {
+    const auto key = std::make_pair(info.kind, info.index);
+    auto found = d.ids.find(key);
+    const bool isNew = found == d.ids.end();
+    const KTAudioDeviceID id = isNew ? d.nextID++ : found->second;
+    if (isNew)
+        d.ids[key] = id;
+    PulseDevice& device = d.devices[id];
+    const bool volumeChanged = !isNew && !pa_cvolume_equal(&device.volume, &info.volume);
+    const bool sourceChanged =
+        !isNew && device.state.currentDataSource != uint32_t(info.activePort + 1);
+    device = PulseDevice{info.kind,   info.index,     info.spec,    info.map,
+                         info.volume, info.portNames, stateOf(info)};
+    if (!d.connected)
+        return;
+    const uint8_t isInput = info.kind == Kind::Sink ? 0 : 1;
+    if (isNew)
+        announce(d, kAudioHardwarePropertyDevices);
+    if (volumeChanged)
+        announce(d, id, isInput, kAudioDevicePropertyVolumeScalar);
+    if (sourceChanged)
+        announce(d, id, isInput, kAudioDevicePropertyDataSource);
+}
+
+void forget(Data& d, Kind kind, uint32_t index) {
+    auto found = d.ids.find({kind, index});
+    if (found == d.ids.end())
+        return;
+    const KTAudioDeviceID id = found->second;
+    d.ids.erase(found);
+    d.devices.erase(id);
+    d.captures.erase(id);
+    if (d.connected)
+        announce(d, kAudioHardwarePropertyDevices);
+}
+
+template <typename Info> DeviceInfo infoOf(const Info* i, Kind kind) {
+    DeviceInfo info{kind,
+                    i->index,
+                    i->name,
+                    i->description,
+                    i->proplist,
+                    i->sample_spec,
+                    i->channel_map,
+                    i->volume,
+                    {},
+                    {},
+                    -1};
+    for (uint32_t p = 0; p < i->n_ports; ++p) {
+        info.portNames.push_back(i->ports[p]->name);
+        info.portDescriptions.push_back(i->ports[p]->description ? i->ports[p]->description
+                                                                 : i->ports[p]->name);
+        if (i->ports[p] == i->active_port)
+            info.activePort = int(p);
+    }
+    return info;
+}
+
+void listDone(Data& d) {
+    if (--d.pendingLists > 0)
+        return;
+    d.connected = true;
+    if (++d.connections > 1) // back after the server went away
+        announce(d, kAudioHardwarePropertyDevices);
+    d.signal();
+}
+
+void onSourceInfo(pa_context*, const pa_source_info* i, int eol, void* userdata) {
+    Data& d = *static_cast<Data*>(userdata);
+    if (eol)
+        return;
+    upsert(d, infoOf(i, i->monitor_of_sink == PA_INVALID_INDEX ? Kind::Source : Kind::Monitor));
+}
+
+void onSinkInfo(pa_context*, const pa_sink_info* i, int eol, void* userdata) {
+    Data& d = *static_cast<Data*>(userdata);
+    if (!eol)
+        upsert(d, infoOf(i, Kind::Sink));
+}
+
+void onServerInfo(pa_context*, const pa_server_info* i, void* userdata) {
+    Data& d = *static_cast<Data*>(userdata);
+    const std::string source = i && i->default_source_name ? i->default_source_name : "";
+    const bool changed = source != d.defaultSource;
+    d.defaultSource = source;
+    if (changed && d.connected)
+        announce(d, kAudioHardwarePropertyDefaultInputDevice);
+}
+
+// The first listing: each list counts down once it has ended.
+void onListedSource(pa_context* c, const pa_source_info* i, int eol, void* userdata) {
+    onSourceInfo(c, i, eol, userdata);
+    if (eol)
+        listDone(*static_cast<Data*>(userdata));
+}
+
+void onListedSink(pa_context* c, const pa_sink_info* i, int eol, void* userdata) {
+    onSinkInfo(c, i, eol, userdata);
+    if (eol)
+        listDone(*static_cast<Data*>(userdata));
+}
+
+void onListedServer(pa_context* c, const pa_server_info* i, void* userdata) {
+    onServerInfo(c, i, userdata);
+    listDone(*static_cast<Data*>(userdata));
+}
+
+void unref(pa_operation* operation) {
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+void onSubscription(pa_context* c, pa_subscription_event_type_t type, uint32_t index,
+                    void* userdata) {
+    Data& d = *static_cast<Data*>(userdata);
+    const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    const bool removed = (type & PA_SUBSCRIPTION_EVENT_TYPE_MASK) == PA_SUBSCRIPTION_EVENT_REMOVE;
+    if (facility == PA_SUBSCRIPTION_EVENT_SOURCE) {
+        if (removed) {
+            forget(d, Kind::Source, index);
+            forget(d, Kind::Monitor, index);
+        } else {
+            unref(pa_context_get_source_info_by_index(c, index, onSourceInfo, &d));
+        }
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SINK) {
+        if (removed)
+            forget(d, Kind::Sink, index);
+        else
+            unref(pa_context_get_sink_info_by_index(c, index, onSinkInfo, &d));
+    } else if (facility == PA_SUBSCRIPTION_EVENT_SERVER) {
+        unref(pa_context_get_server_info(c, onServerInfo, &d));
+    }
+}
+
+// ---- Connection ----
+
+void connect(Data& d);
+
+void scheduleReconnect(Data& d) {
+    if (d.shuttingDown || d.reconnectTimer)
+        return;
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when),
+                   pa_usec_t(d.options.reconnectInterval.count()) * PA_USEC_PER_MSEC);
+    d.reconnectTimer = d.api()->time_new(
+        d.api(), &when,
+        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* userdata) {
+            Data& d = *static_cast<Data*>(userdata);
+            api->time_free(event);
+            d.reconnectTimer = nullptr;
+            connect(d);
+        },
+        &d);
+}
+
+// Every device vanishes with the server. The device list is announced once
+// the server is back, not now: an empty list would make the application
+// give up while the server merely restarts.
+void onLost(Data& d) {
+    d.connected = false;
+    d.attemptFailed = true;
+    d.pendingLists = 0;
+    d.captures.clear();
+    d.devices.clear();
+    d.ids.clear();
+    d.defaultSource.clear();
+    scheduleReconnect(d);
+}
+
+void onReady(Data& d, pa_context* c) {
+    pa_context_set_subscribe_callback(c, onSubscription, &d);
+    unref(pa_context_subscribe(c,
+                               pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SOURCE |
+                                                      PA_SUBSCRIPTION_MASK_SINK |
+                                                      PA_SUBSCRIPTION_MASK_SERVER),
+                               nullptr, nullptr));
+    d.pendingLists = 3;
+    unref(pa_context_get_server_info(c, onListedServer, &d));
+    unref(pa_context_get_source_info_list(c, onListedSource, &d));
+    unref(pa_context_get_sink_info_list(c, onListedSink, &d));
+}
+
+void onContextState(pa_context* c, void* userdata) {
+    Data& d = *static_cast<Data*>(userdata);
+    switch (pa_context_get_state(c)) {
+    case PA_CONTEXT_READY:
+        onReady(d, c);
+        break;
+    case PA_CONTEXT_FAILED:
+    case PA_CONTEXT_TERMINATED:
+        onLost(d);
+        break;
+    default:
+        break;
+    }
+    d.signal();
+}
+
+void connect(Data& d) {
+    d.context.reset(pa_context_new(d.api(), "Fretly"));
+    if (!d.context) {
+        onLost(d);
+        return;
+    }
+    pa_context_set_state_callback(d.context.get(), onContextState, &d);
+    const char* server = d.options.server.empty() ? nullptr : d.options.server.c_str();
+    if (pa_context_connect(d.context.get(), server, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        onLost(d);
+}
+
+// ---- Capture ----
+
+void onStreamState(pa_stream*, void* userdata) {
+    static_cast<Data*>(userdata)->signal();
+}
+
+// Runs on the main-loop thread for every fragment: hands it to the running
+// procedures as it is, without copying, locking or allocating.
+void onStreamRead(pa_stream* s, size_t, void* userdata) {
+    auto* capture = static_cast<Capture*>(userdata);
+    while (pa_stream_readable_size(s) > 0) {
+        const void* data = nullptr;
+        size_t bytes = 0;
+        if (pa_stream_peek(s, &data, &bytes) < 0 || bytes == 0)
+            return;
+        if (data) { // a hole in the stream has no data: skipped
+            KTAudioBufferList list{1,
+                                   {{capture->channels, uint32_t(bytes), const_cast<void*>(data)}}};
+            const KTAudioTimeStamp time{capture->sampleTime, 0};
+            capture->sampleTime += double(bytes) / (sizeof(float) * capture->channels);
+            capture->procs.deliver(capture->id, &list, time);
+        }
+        pa_stream_drop(s);
+    }
+}
+
+KTAudioStatus openStream(Data& d, Capture& capture, const PulseDevice& device) {
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, device.spec.rate, device.spec.channels};
+    StreamPtr stream(pa_stream_new(d.context.get(), "Tuner input", &spec, &device.map));
+    if (!stream)
+        return kAudioDeviceUnsupportedFormatError;
+    pa_stream_set_state_callback(stream.get(), onStreamState, &d);
+    pa_stream_set_read_callback(stream.get(), onStreamRead, &capture);
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
+    attr.fragsize = uint32_t(pa_usec_to_bytes(kFragmentUsec, &spec));
+    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
+    if (pa_stream_connect_record(stream.get(), device.state.uid.c_str(), &attr, flags) < 0)
+        return kAudioHardwareBadDeviceError;
+    capture.channels = device.spec.channels;
+    capture.sampleTime = 0;
+    capture.stream = std::move(stream);
+    const KTAudioDeviceID id = capture.id;
+    // The capture goes away if the server or the source does while waiting.
+    auto state = [&d, id] {
+        auto it = d.captures.find(id);
+        return it == d.captures.end() || !it->second->stream
+                   ? PA_STREAM_FAILED
+                   : pa_stream_get_state(it->second->stream.get());
+    };
+    waitFor(
+        d, [&] { return state() != PA_STREAM_CREATING; }, kServerTimeout);
+    if (d.inThread() || state() == PA_STREAM_READY)
+        return kAudioHardwareNoError;
+    if (auto it = d.captures.find(id); it != d.captures.end())
+        it->second->stream.reset();
+    return kAudioHardwareBadDeviceError;
+}
+
+// ---- Writes ----
+
+// Reads the device again so that the table (and the listeners) see the
+// server's result. The lock was released while waiting: the server, the
+// device or even the context may be gone by now.
+KTAudioStatus refresh(Data& d, KTAudioDeviceID id, Kind kind, uint32_t index) {
+    if (!d.connected || !d.find(id))
+        return kAudioHardwareBadDeviceError;
+    pa_context* c = d.context.get();
+    waitForOperation(d, kind == Kind::Sink
+                            ? pa_context_get_sink_info_by_index(c, index, onSinkInfo, &d)
+                            : pa_context_get_source_info_by_index(c, index, onSourceInfo, &d));
+    return d.find(id) ? kAudioHardwareNoError : kAudioHardwareBadDeviceError;
+}
+
+KTAudioStatus setVolume(Data& d, KTAudioDeviceID id, const PulseDevice& device, uint32_t channel,
+                        uint8_t isInput, float scalar) {
+    if ((device.kind == Kind::Sink) != (isInput == 0))
+        return kAudioHardwareUnknownPropertyError;
+    pa_cvolume volume = device.volume;
+    if (channel == 0)
+        pa_cvolume_set(&volume, volume.channels, fromScalar(scalar));
+    else if (channel <= volume.channels)
+        volume.values[channel - 1] = fromScalar(scalar);
+    else
+        return kAudioHardwareUnknownPropertyError;
+    pa_context* c = d.context.get();
+    const Kind kind = device.kind;
+    const uint32_t index = device.index;
+    pa_operation* set =
+        kind == Kind::Sink
+            ? pa_context_set_sink_volume_by_index(c, index, &volume, nullptr, nullptr)
+            : pa_context_set_source_volume_by_index(c, index, &volume, nullptr, nullptr);
+    if (!waitForOperation(d, set))
+        return kAudioHardwareUnspecifiedError;
+    return refresh(d, id, kind, index);
+}
+
+KTAudioStatus setPort(Data& d, KTAudioDeviceID id, const PulseDevice& device, uint8_t isInput,
+                      uint32_t sourceID) {
+    if (!isInput || device.kind == Kind::Sink || sourceID == 0 || sourceID > device.ports.size() ||
+        !device.state.dataSourceWritable)
+        return kAudioHardwareUnknownPropertyError;
+    const Kind kind = device.kind;
+    const uint32_t index = device.index;
+    if (!waitForOperation(d, pa_context_set_source_port_by_index(d.context.get(), index,
+                                                                 device.ports[sourceID - 1].c_str(),
+                                                                 nullptr, nullptr)))
+        return kAudioHardwareUnspecifiedError;
+    return refresh(d, id, kind, index);
+}
+
+KTAudioStatus translateUID(Data& d, uint32_t* ioSize, void* out) {
+    if (!ioSize || !out || *ioSize < sizeof(KTAudioValueTranslation))
+        return kAudioHardwareBadPropertySizeError;
+    auto* t = static_cast<KTAudioValueTranslation*>(out);
+    if (!t->mInputData || t->mInputDataSize < sizeof(const std::string*) || !t->mOutputData ||
+        t->mOutputDataSize < sizeof(KTAudioDeviceID))
+        return kAudioHardwareBadPropertySizeError;
+    const std::string* uid = *static_cast<const std::string* const*>(t->mInputData);
+    KTAudioDeviceID found = 0;
+    for (KTAudioDeviceID id : orderedIDs(d))
+        if (uid && d.devices[id].state.uid == *uid) {
+            found = id;
+            break;
+        }
+    *static_cast<KTAudioDeviceID*>(t->mOutputData) = found;
+    return kAudioHardwareNoError;
+}
+
+KTAudioDeviceID defaultInput(Data& d) {
+    for (const auto& [id, device] : d.devices)
+        if (device.kind != Kind::Sink && device.state.uid == d.defaultSource)
+            return id;
+    return 0;
+}
+
+} // namespace
+
+KTPulseAudioHardware::KTPulseAudioHardware(Options options) : d(std::make_unique<Data>()) {
+    d->options = std::move(options);
+    d->mainloop.reset(pa_threaded_mainloop_new());
+    pa_threaded_mainloop_set_name(d->mainloop.get(), "pulse-mainloop");
+    pa_threaded_mainloop_start(d->mainloop.get());
+    Locked lock(*d);
+    connect(*d);
+    waitFor(
+        *d, [&] { return d->connected || d->attemptFailed; }, d->options.connectTimeout);
+}
+
+KTPulseAudioHardware::~KTPulseAudioHardware() {
+    {
+        Locked lock(*d);
+        d->shuttingDown = true;
+        if (d->reconnectTimer)
+            d->api()->time_free(d->reconnectTimer);
+        d->captures.clear();
+        d->context.reset();
+    }
+    d->mainloop.reset();
+}
+
+bool KTPulseAudioHardware::isConnected() const {
+    Locked lock(*d);
+    return d->connected;
+}
+
+bool KTPulseAudioHardware::waitUntilConnected(std::chrono::milliseconds timeout) {
+    Locked lock(*d);
+    return waitFor(
+        *d, [&] { return d->connected; }, timeout);
+}
+
+KTAudioStatus KTPulseAudioHardware::getPropertyInfo(KTAudioPropertyID property, uint32_t* outSize,
+                                                    bool* outWritable) {
+    Locked lock(*d);
+    if (!d->connected)
+        return kAudioHardwareNotRunningError;
+    uint32_t size = 0;
+    switch (property) {
+    case kAudioHardwarePropertyDevices:
+        size = uint32_t(d->devices.size() * sizeof(KTAudioDeviceID));
+        break;
+    case kAudioHardwarePropertyDefaultInputDevice:
+        size = sizeof(KTAudioDeviceID);
+        break;
+    case kAudioHardwarePropertyDeviceForUID:
+        size = sizeof(KTAudioValueTranslation);
+        break;
+    default:
+        return kAudioHardwareUnknownPropertyError;
+    }
+    if (outSize)
+        *outSize = size;
+    if (outWritable)
+        *outWritable = false;
+    return kAudioHardwareNoError;
+}
+
+KTAudioStatus KTPulseAudioHardware::getProperty(KTAudioPropertyID property, uint32_t* ioSize,
+                                                void* outData) {
+    Locked lock(*d);
+    if (!d->connected)
+        return kAudioHardwareNotRunningError;
+    switch (property) {
+    case kAudioHardwarePropertyDevices:
+        return KTCopyDeviceList(orderedIDs(*d), ioSize, outData);
+    case kAudioHardwarePropertyDefaultInputDevice:
+        return KTCopyPropertyValue(defaultInput(*d), ioSize, outData);
+    case kAudioHardwarePropertyDeviceForUID:
+        return translateUID(*d, ioSize, outData);
+    default:
+        return kAudioHardwareUnknownPropertyError;
+    }
+}
+
+KTAudioStatus KTPulseAudioHardware::addPropertyListener(
+    KTAudioPropertyID property, KTAudioHardwarePropertyListenerProc listener, void* clientData) {
+    Locked lock(*d);
+    d->listeners.add(KTAudioListenerRegistry::HardwareListener{property, listener, clientData});
+    return kAudioHardwareNoError;
+}
+
+KTAudioStatus
+KTPulseAudioHardware::removePropertyListener(KTAudioPropertyID property,
+                                             KTAudioHardwarePropertyListenerProc listener) {
+    Locked lock(*d);
+    return d->listeners.remove(property, listener) ? kAudioHardwareNoError
+                                                   : kAudioHardwareIllegalOperationError;
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceGetPropertyInfo(KTAudioDeviceID id, uint32_t channel,
+                                                          uint8_t isInput,
+                                                          KTAudioPropertyID property,
+                                                          uint32_t* outSize, bool* outWritable) {
+    Locked lock(*d);
+    const PulseDevice* device = d->find(id);
+    if (!device)
+        return kAudioHardwareBadDeviceError;
+    return device->state.getPropertyInfo(channel, isInput, property, outSize, outWritable);
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceGetProperty(KTAudioDeviceID id, uint32_t channel,
+                                                      uint8_t isInput, KTAudioPropertyID property,
+                                                      uint32_t* ioSize, void* outData) {
+    Locked lock(*d);
+    const PulseDevice* device = d->find(id);
+    if (!device)
+        return kAudioHardwareBadDeviceError;
+    return device->state.getProperty(channel, isInput, property, ioSize, outData);
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceSetProperty(KTAudioDeviceID id, const KTAudioTimeStamp*,
+                                                      uint32_t channel, uint8_t isInput,
+                                                      KTAudioPropertyID property, uint32_t size,
+                                                      const void* data) {
+    Locked lock(*d);
+    PulseDevice* device = d->find(id);
+    if (!device)
+        return kAudioHardwareBadDeviceError;
+    if (size != 4 || !data)
+        return kAudioHardwareBadPropertySizeError;
+    if (property == kAudioDevicePropertyVolumeScalar) {
+        float scalar;
+        std::memcpy(&scalar, data, sizeof scalar);
+        return setVolume(*d, id, *device, channel, isInput, scalar);
+    }
+    if (property == kAudioDevicePropertyDataSource) {
+        uint32_t sourceID;
+        std::memcpy(&sourceID, data, sizeof sourceID);
+        return setPort(*d, id, *device, isInput, sourceID);
+    }
+    return kAudioHardwareUnknownPropertyError;
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceAddIOProc(KTAudioDeviceID id, KTAudioDeviceIOProc proc,
+                                                    void* clientData) {
+    Locked lock(*d);
+    if (!d->find(id))
+        return kAudioHardwareBadDeviceError;
+    auto& capture = d->captures[id];
+    if (!capture)
+        capture = std::make_unique<Capture>(Capture{id, 0, {}, nullptr});
+    capture->procs.add(proc, clientData);
+    return kAudioHardwareNoError;
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceRemoveIOProc(KTAudioDeviceID id,
+                                                       KTAudioDeviceIOProc proc) {
+    Locked lock(*d);
+    auto it = d->captures.find(id);
+    if (it == d->captures.end())
+        return kAudioHardwareBadDeviceError;
+    const KTAudioStatus status = it->second->procs.remove(proc);
+    if (!it->second->procs.anyRunning())
+        it->second->stream.reset();
+    if (it->second->procs.empty())
+        d->captures.erase(it);
+    return status;
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceStart(KTAudioDeviceID id, KTAudioDeviceIOProc proc) {
+    Locked lock(*d);
+    const PulseDevice* device = d->find(id);
+    auto it = d->captures.find(id);
+    if (!device || it == d->captures.end())
+        return kAudioHardwareBadDeviceError;
+    Capture& capture = *it->second;
+    if (KTAudioStatus status = capture.procs.start(proc))
+        return status;
+    if (capture.stream)
+        return kAudioHardwareNoError;
+    const KTAudioStatus status = openStream(*d, capture, *device);
+    if (status)
+        if (auto again = d->captures.find(id); again != d->captures.end())
+            again->second->procs.stop(proc);
+    return status;
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceStop(KTAudioDeviceID id, KTAudioDeviceIOProc proc) {
+    Locked lock(*d);
+    auto it = d->captures.find(id);
+    if (it == d->captures.end())
+        return kAudioHardwareBadDeviceError;
+    const KTAudioStatus status = it->second->procs.stop(proc);
+    if (!it->second->procs.anyRunning())
+        it->second->stream.reset();
+    return status;
+}
+
+KTAudioStatus KTPulseAudioHardware::deviceAddPropertyListener(
+    KTAudioDeviceID id, uint32_t channel, uint8_t isInput, KTAudioPropertyID property,
+    KTAudioDevicePropertyListenerProc listener, void* clientData) {
+    Locked lock(*d);
+    if (!d->find(id))
+        return kAudioHardwareBadDeviceError;
+    d->listeners.add(KTAudioListenerRegistry::DeviceListener{id, channel, isInput, property,
+                                                             listener, clientData});
+    return kAudioHardwareNoError;
+}
+
+KTAudioStatus
+KTPulseAudioHardware::deviceRemovePropertyListener(KTAudioDeviceID id, uint32_t channel,
+                                                   uint8_t isInput, KTAudioPropertyID property,
+                                                   KTAudioDevicePropertyListenerProc listener) {
+    Locked lock(*d);
+    return d->listeners.remove(id, channel, isInput, property, listener)
+               ? kAudioHardwareNoError
+               : kAudioHardwareIllegalOperationError;
+}

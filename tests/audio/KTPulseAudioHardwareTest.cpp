@@ -1,0 +1,154 @@
+// The audio layer on a real PulseAudio daemon, started for each test.
+#include "KTPulseAudioHardware.h"
+
+#include "AudioTestSupport.h"
+#include "KTNotificationCenter.h"
+#include "PulseDaemon.h"
+
+#include <atomic>
+#include <chrono>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Names = std::vector<std::string>;
+
+constexpr int kGenerousMs = 10000;
+
+class PulseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(daemon.start()) << daemon.error();
+        KTMainThread::setQueue(mainThread);
+        hardware = std::make_shared<KTPulseAudioHardware>();
+        ASSERT_TRUE(hardware->isConnected());
+        KTAudioHardware::install(hardware);
+        KTAudioDevice::load();
+        for (const char* name :
+             {kKTAudioHardwareDeviceListDidChange, kKTAudioPropertyVolumeScalarDidChange})
+            KTNotificationCenter::defaultCenter().addObserver(
+                this, name, [this](const KTNotification& n) {
+                    if (mainThread->isMainThread())
+                        received.push_back({n.name, n.sender});
+                    else
+                        offMainThread = true;
+                });
+    }
+    void TearDown() override {
+        KTNotificationCenter::defaultCenter().removeObserver(this);
+        KTAudioHardware::install(nullptr);
+        hardware.reset();
+        KTMainThread::setQueue(nullptr);
+        EXPECT_FALSE(offMainThread);
+    }
+    std::shared_ptr<KTAudioDevice> source(const std::string& uid) {
+        return KTAudioDevice::deviceWithUID(uid);
+    }
+    bool receive(const std::string& name, const void* sender = nullptr) {
+        return mainThread->pumpUntil(
+            [&] {
+                return std::any_of(received.begin(), received.end(), [&](const auto& r) {
+                    return r.first == name && r.second == sender;
+                });
+            },
+            kGenerousMs);
+    }
+    std::string pactlOutput(const std::vector<std::string>& arguments) {
+        std::string out;
+        EXPECT_EQ(daemon.pactl(arguments, &out), 0);
+        return out;
+    }
+
+    PulseDaemon daemon;
+    TestSettings settings{1};
+    std::shared_ptr<KTPumpedMainThreadQueue> mainThread =
+        std::make_shared<KTPumpedMainThreadQueue>();
+    std::shared_ptr<KTPulseAudioHardware> hardware;
+    std::vector<std::pair<std::string, const void*>> received;
+    std::atomic<bool> offMainThread{false};
+};
+
+TEST_F(PulseTest, ListsSourcesWithNamesUIDsAndRatesMonitorsLast) {
+    Names uids, names;
+    std::vector<double> rates;
+    std::vector<uint32_t> channels;
+    for (const auto& d : KTAudioDevice::allInputDevices().value_or(KTAudioDevice::List{})) {
+        uids.push_back(d->deviceUID().value_or(""));
+        names.push_back(d->deviceName().value_or(""));
+        rates.push_back(d->sampleRate());
+        channels.push_back(d->channelsForDirection(kKTRecordDirection));
+        EXPECT_NE(d->deviceID(), 0u);
+    }
+    EXPECT_EQ(uids, (Names{"fretly_sine", "fretly_pipe", "fretly_null.monitor"}));
+    for (const auto& name : names)
+        EXPECT_FALSE(name.empty());
+    EXPECT_EQ(rates, (std::vector<double>{48000, 48000, 48000}));
+    EXPECT_EQ(channels, (std::vector<uint32_t>{1, 1, 2}));
+
+    auto sinks = KTAudioDevice::allDevicesWithDirection(kKTPlaybackDirection);
+    ASSERT_TRUE(sinks);
+    ASSERT_EQ(sinks->size(), 1u);
+    EXPECT_EQ(sinks->front()->deviceUID(), "fretly_null");
+
+    std::string defaultSource = pactlOutput({"get-default-source"});
+    defaultSource.erase(defaultSource.find_last_not_of("\n") + 1);
+    auto fallback = KTAudioDevice::defaultInputDevice();
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->deviceUID(), defaultSource);
+    // IDs stay the same while the objects exist.
+    EXPECT_EQ(source("fretly_pipe")->deviceID(), source("fretly_pipe")->deviceID());
+}
+
+TEST_F(PulseTest, ASourceComingAndGoingIsAnnouncedOnTheMainThread) {
+    std::string index = pactlOutput(
+        {"load-module", "module-sine-source", "source_name=extra", "rate=44100", "frequency=440"});
+    index.erase(index.find_last_not_of("\n") + 1);
+    ASSERT_TRUE(receive(kKTAudioHardwareDeviceListDidChange));
+    auto extra = source("extra");
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->sampleRate(), 44100.0);
+
+    received.clear();
+    pactlOutput({"unload-module", index});
+    ASSERT_TRUE(receive(kKTAudioHardwareDeviceListDidChange));
+    EXPECT_FALSE(extra->deviceIsStillAvailable());
+    EXPECT_EQ(source("extra"), nullptr);
+}
+
+TEST_F(PulseTest, AVolumeSetElsewhereIsAnnouncedWithTheNewVolume) {
+    auto sine = source("fretly_sine");
+    ASSERT_NE(sine, nullptr);
+    sine->addPropertyListener();
+    pactlOutput({"set-source-volume", "fretly_sine", "50%"});
+    EXPECT_TRUE(receive(kKTAudioPropertyVolumeScalarDidChange, sine.get()));
+    EXPECT_FLOAT_EQ(sine->volumeForChannel(0, kKTRecordDirection), 0.5f);
+    sine->removePropertyListener();
+}
+
+TEST_F(PulseTest, SetVolumeReachesEveryChannelOfTheServer) {
+    auto monitor = source("fretly_null.monitor");
+    ASSERT_NE(monitor, nullptr);
+    monitor->setVolume(0.25f, kKTRecordDirection);
+    const std::string volume = pactlOutput({"get-source-volume", "fretly_null.monitor"});
+    // 0.25 of the normal volume, 65536, on both channels.
+    EXPECT_NE(volume.find("front-left: 16384 "), std::string::npos) << volume;
+    EXPECT_NE(volume.find("front-right: 16384 "), std::string::npos) << volume;
+    EXPECT_FLOAT_EQ(monitor->volumeForChannel(0, kKTRecordDirection), 0.25f);
+}
+
+TEST_F(PulseTest, ReconnectsWhenTheServerReturnsAndAnnouncesTheDevices) {
+    const KTAudioDeviceID before = source("fretly_sine")->deviceID();
+    daemon.kill();
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return !hardware->isConnected(); }, kGenerousMs));
+    EXPECT_FALSE(KTAudioDevice::isAudioInputDeviceAvailabe());
+    EXPECT_FALSE(KTAudioDevice::deviceIDIsAvailable(before));
+    received.clear();
+
+    ASSERT_TRUE(daemon.start()) << daemon.error();
+    ASSERT_TRUE(receive(kKTAudioHardwareDeviceListDidChange));
+    auto sine = source("fretly_sine");
+    ASSERT_NE(sine, nullptr);
+    EXPECT_NE(sine->deviceID(), before); // a new server, new objects
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "PulseDaemon.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The environment of this process with `overrides` put in.
+std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
+    std::vector<std::string> env(overrides);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('=') + 1);
+        bool overridden = false;
+        for (const auto& o : overrides)
+            overridden = overridden || o.rfind(key, 0) == 0;
+        if (!overridden)
+            env.push_back(entry);
+    }
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (auto& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+// Spawns `argv` with `env`; stdout into `stdoutPath` unless empty.
+pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env,
+            const std::string& stdoutPath, const std::string& stderrPath) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1,
+                                     stdoutPath.empty() ? "/dev/null" : stdoutPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                     0600);
+    auto args = pointers(argv);
+    auto envp = pointers(env);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// Waits for `pid` up to `timeout`; true when it ended (and was reaped).
+bool reap(pid_t pid, std::chrono::milliseconds timeout, int* status = nullptr) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int s = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const pid_t r = waitpid(pid, &s, WNOHANG);
+        if (r == pid || (r < 0 && errno == ECHILD)) {
+            if (status)
+                *status = s;
+            return true;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+PulseDaemon::PulseDaemon() {
+    char pattern[] = "/tmp/fretly-pulse-XXXXXX";
+    if (mkdtemp(pattern))
+        dir_ = pattern;
+}
+
+PulseDaemon::~PulseDaemon() {
+    stop();
+    if (!dir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+}
+
+void PulseDaemon::writeScript() const {
+    std::ofstream pa(dir_ + "/test.pa");
+    pa << "load-module module-native-protocol-unix auth-anonymous=1 socket=" << dir_ << "/native\n"
+       << "load-module module-null-sink sink_name=fretly_null rate=48000 channels=2\n"
+       << "load-module module-sine-source source_name=fretly_sine rate=48000 frequency=110\n"
+       << "load-module module-pipe-source source_name=fretly_pipe file=" << pipePath()
+       << " format=float32le rate=48000 channels=1\n";
+}
+
+bool PulseDaemon::start() {
+    if (dir_.empty()) {
+        error_ = "no temporary folder";
+        return false;
+    }
+    std::filesystem::create_directories(dir_ + "/run");
+    std::filesystem::create_directories(dir_ + "/home");
+    chmod((dir_ + "/run").c_str(), 0700);
+    std::error_code ignored;
+    std::filesystem::remove(dir_ + "/native", ignored); // left by a daemon that was killed
+    writeScript();
+    // No systemd, D-Bus or realtime scheduling here; as root the daemon
+    // warns that it is not meant for root and runs on.
+    pid_ = spawn({"pulseaudio", "-n", "-F", dir_ + "/test.pa", "--daemonize=no",
+                  "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no", "--realtime=no",
+                  "--high-priority=no", "--log-target=stderr"},
+                 environmentWith({"XDG_RUNTIME_DIR=" + dir_ + "/run", "HOME=" + dir_ + "/home",
+                                  "PULSE_RUNTIME_PATH=" + dir_ + "/run/pulse"}),
+                 "", dir_ + "/daemon.log");
+    if (pid_ < 0) {
+        error_ = "cannot run pulseaudio: " + std::string(std::strerror(errno));
+        return false;
+    }
+    setenv("PULSE_SERVER", server().c_str(), 1);
+    if (waitUntilAnswering())
+        return true;
+    error_ = "pulseaudio did not come up; its log:\n" + readFile(dir_ + "/daemon.log");
+    stop();
+    return false;
+}
+
+bool PulseDaemon::waitUntilAnswering() {
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (reap(pid_, 0ms)) {
+            pid_ = -1;
+            return false;
+        }
+        if (pactl({"info"}) == 0)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+void PulseDaemon::stop() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGTERM);
+    if (!reap(pid_, 5000ms)) {
+        ::kill(pid_, SIGKILL);
+        reap(pid_, 5000ms);
+    }
+    pid_ = -1;
+}
+
+void PulseDaemon::kill() {
+    if (pid_ <= 0)
+        return;
+    ::kill(pid_, SIGKILL);
+    reap(pid_, 5000ms);
+    pid_ = -1;
+}
+
+int PulseDaemon::pactl(const std::vector<std::string>& arguments, std::string* output) const {
+    std::vector<std::string> argv{"pactl", "--server=" + server()};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    const std::string out = dir_ + "/pactl.out";
+    const pid_t pid =
+        spawn(argv, environmentWith({"HOME=" + dir_ + "/home"}), out, dir_ + "/pactl.log");
+    int status = 0;
+    if (pid < 0)
+        return -1;
+    if (!reap(pid, 10000ms, &status)) {
+        ::kill(pid, SIGKILL);
+        reap(pid, 5000ms);
+        return -1;
+    }
+    if (output)
+        *output = readFile(out);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
