@@ -2,11 +2,17 @@
 #include "KTPulseAudioHardware.h"
 
 #include "AudioTestSupport.h"
+#include "KTAudioDeviceReader.h"
 #include "KTNotificationCenter.h"
 #include "PulseDaemon.h"
 
 #include <atomic>
 #include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sndfile.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +142,79 @@ TEST_F(PulseTest, SetVolumeReachesEveryChannelOfTheServer) {
     EXPECT_FLOAT_EQ(monitor->volumeForChannel(0, kKTRecordDirection), 0.25f);
 }
 
+TEST_F(PulseTest, AWindowOfTheSineSourceReadsNear110Hz) {
+    KTAudioDeviceReader reader(source("fretly_sine"));
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
+}
+
+// Writes the steady part of a recorded note into the pipe source, over and
+// over, until stopped.
+class PipeFeeder {
+public:
+    PipeFeeder(const std::string& pipe, const std::string& wav) {
+        SF_INFO info{};
+        SNDFILE* file = sf_open(wav.c_str(), SFM_READ, &info);
+        if (!file)
+            return;
+        std::vector<float> all(size_t(info.frames) * info.channels);
+        sf_readf_float(file, all.data(), info.frames);
+        sf_close(file);
+        for (sf_count_t f = info.samplerate / 5; f < info.frames; ++f)
+            samples_.push_back(all[size_t(f) * info.channels]);
+        fd_ = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~PipeFeeder() {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool ok() const { return fd_ >= 0 && !samples_.empty(); }
+
+private:
+    void run() {
+        size_t at = 0;
+        while (!stop_ && fd_ >= 0) {
+            const size_t n = std::min<size_t>(1024, samples_.size() - at);
+            const ssize_t written = write(fd_, samples_.data() + at, n * sizeof(float));
+            if (written > 0)
+                at = (at + size_t(written) / sizeof(float)) % samples_.size();
+            else
+                std::this_thread::sleep_for(2ms); // the pipe is full
+        }
+    }
+    std::vector<float> samples_;
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+TEST_F(PulseTest, APipeSourceFedFromAWavReadsAsItsNote) {
+    KTAudioDeviceReader reader(source("fretly_pipe"));
+    PipeFeeder feeder(daemon.pipePath(),
+                      std::string(FRETLY_GUITAR_TESTDATA) + "/fluidr3_p24_n55_b0_r48000.wav");
+    ASSERT_TRUE(feeder.ok());
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), 195.65f, 0.03f * 195.65f);
+}
+
+TEST_F(PulseTest, AReadWaitingWhenTheServerDiesReturnsFalse) {
+    auto pipe = source("fretly_pipe"); // nothing is written: the window never fills
+    ASSERT_NE(pipe, nullptr);
+    KTAudioDeviceReader reader(pipe);
+    auto read = std::async(std::launch::async, [&] { return reader.readSamples(); });
+    std::this_thread::sleep_for(300ms);
+    daemon.kill();
+    ASSERT_EQ(read.wait_for(std::chrono::milliseconds(kGenerousMs)), std::future_status::ready);
+    EXPECT_FALSE(read.get());
+    EXPECT_FALSE(pipe->deviceIsStillAvailable());
+}
+
 TEST_F(PulseTest, ReconnectsWhenTheServerReturnsAndAnnouncesTheDevices) {
     const KTAudioDeviceID before = source("fretly_sine")->deviceID();
     daemon.kill();
@@ -149,6 +228,9 @@ TEST_F(PulseTest, ReconnectsWhenTheServerReturnsAndAnnouncesTheDevices) {
     auto sine = source("fretly_sine");
     ASSERT_NE(sine, nullptr);
     EXPECT_NE(sine->deviceID(), before); // a new server, new objects
+    KTAudioDeviceReader reader(sine);
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
 }
 
 } // namespace

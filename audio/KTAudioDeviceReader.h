@@ -1,0 +1,78 @@
+#pragma once
+// Turns the live input of one device into windows of 8192 samples of its
+// first channel and hands each to the frequency estimator. Every window is
+// one start of the device, one full window and one stop.
+//
+// Threads: the I/O procedure runs on the hardware layer's I/O thread and
+// only appends to the window; everything else runs on the tuning worker's
+// thread. The sample count is the hand-over: the I/O thread publishes each
+// sample with a release store, and the worker reads the window only after
+// it has seen 8192 with an acquire load and stopped the device.
+#include "KTAudioDevice.h"
+#include "KTFourier.h"
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class KTAudioDeviceReader {
+public:
+    static constexpr unsigned kWindowLength = KTFourier::kFourierArrayLength;
+    static constexpr std::chrono::microseconds kPollInterval{190000};
+
+    // Registers myInputIOProc with `device` (initWithDevice:). Throws what
+    // KTFourier throws for a rate it cannot work with.
+    explicit KTAudioDeviceReader(std::shared_ptr<KTAudioDevice> device);
+    // Stops the device if it runs and unregisters the I/O procedure.
+    ~KTAudioDeviceReader();
+    KTAudioDeviceReader(const KTAudioDeviceReader&) = delete;
+    KTAudioDeviceReader& operator=(const KTAudioDeviceReader&) = delete;
+
+    // Captures and analyses one window; false when the device cannot be
+    // started or vanished while the window filled (it is then left running
+    // and the next call waits for the same window).
+    bool readSamples();
+    float frequency() const { return frequency_; }
+    // The spectrum of the window that gave frequency().
+    std::optional<std::vector<float>> amplitudes();
+
+    const std::shared_ptr<KTAudioDevice>& device() const { return device_; }
+    void setDevice(std::shared_ptr<KTAudioDevice> device);
+
+    // Used by the I/O procedure.
+    float* buffer() { return localBuffer_.get(); }
+    unsigned currentBufferCount() const {
+        return localBufferCount_.load(std::memory_order_acquire);
+    }
+    void incrementCurrentBufferCount() {
+        localBufferCount_.store(localBufferCount_.load(std::memory_order_relaxed) + 1,
+                                std::memory_order_release);
+    }
+    int numberOfChannels() const;
+
+    float minAmplitude() const { return fourier_->minAmplitude(); }
+    void setMinAmplitude(float value) { fourier_->setMinAmplitude(value); }
+    float minHarmonic() const { return fourier_->minHarmonic(); }
+    void setMinHarmonic(float value) { fourier_->setMinHarmonic(value); }
+
+private:
+    bool waitForFullWindow();
+
+    std::unique_ptr<KTFourier> fourier_;
+    std::shared_ptr<KTAudioDevice> device_;
+    float frequency_ = 0.0f;
+    // Raised only by the I/O thread, reset only by the worker once the
+    // device is stopped.
+    std::atomic<uint32_t> localBufferCount_{0};
+    std::unique_ptr<float[]> localBuffer_;
+};
+
+// The reader's I/O procedure; the client data is the reader. Copies the
+// first channel of the first buffer into the window until it is full and
+// drops the rest. Always returns 0.
+KTAudioStatus myInputIOProc(KTAudioDeviceID device, const KTAudioTimeStamp* now,
+                            const KTAudioBufferList* inputData, const KTAudioTimeStamp* inputTime,
+                            KTAudioBufferList* outputData, const KTAudioTimeStamp* outputTime,
+                            void* clientData);

@@ -1,0 +1,178 @@
+#include "KTAudioDeviceReader.h"
+
+#include "AudioTestSupport.h"
+#include "KTException.h"
+
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <numbers>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr unsigned kWindow = KTAudioDeviceReader::kWindowLength;
+
+// Interleaved frames whose channel c of frame f holds 1000 * c + f.
+std::vector<float> numbered(uint32_t frames, uint32_t channels, uint32_t first = 0) {
+    std::vector<float> out;
+    for (uint32_t f = 0; f < frames; ++f)
+        for (uint32_t c = 0; c < channels; ++c)
+            out.push_back(float(1000 * c + first + f));
+    return out;
+}
+
+KTVirtualRender sine(double frequency, double rate) {
+    auto phase = std::make_shared<double>(0);
+    return [=](float* out, uint32_t frames, uint32_t channels) {
+        for (uint32_t f = 0; f < frames; ++f) {
+            const float s = float(0.5 * std::sin(*phase));
+            *phase += 2 * std::numbers::pi * frequency / rate;
+            for (uint32_t c = 0; c < channels; ++c)
+                out[f * channels + c] = s;
+        }
+    };
+}
+
+class KTAudioDeviceReaderTest : public VirtualHardwareTest {
+protected:
+    std::shared_ptr<KTAudioDevice> device(KTVirtualDevice script) {
+        return KTAudioDevice::deviceWithID(add(std::move(script)));
+    }
+};
+
+TEST_F(KTAudioDeviceReaderTest, AStereoInputFillsTheWindowWithTheFirstChannel) {
+    auto stereo = device(KTVirtualInput("s", "Stereo", 2));
+    KTAudioDeviceReader reader(stereo);
+    ASSERT_TRUE(stereo->deviceStart());
+    hardware->deliver(stereo->deviceID(), numbered(5, 2));
+    hardware->deliver(stereo->deviceID(), numbered(3, 2, 5));
+    ASSERT_EQ(reader.currentBufferCount(), 8u);
+    for (unsigned i = 0; i < 8; ++i)
+        EXPECT_EQ(reader.buffer()[i], float(i));
+}
+
+TEST_F(KTAudioDeviceReaderTest, ACallbackWithMoreFramesThanRoomFillsExactlyAndDropsTheRest) {
+    auto mono = device(KTVirtualInput("m", "Mono"));
+    KTAudioDeviceReader reader(mono);
+    ASSERT_TRUE(mono->deviceStart());
+    hardware->deliver(mono->deviceID(), numbered(kWindow - 10, 1));
+    hardware->deliver(mono->deviceID(), numbered(50, 1, 20000));
+    EXPECT_EQ(reader.currentBufferCount(), kWindow);
+    EXPECT_EQ(reader.buffer()[kWindow - 11], float(kWindow - 11));
+    EXPECT_EQ(reader.buffer()[kWindow - 10], 20000.0f);
+    EXPECT_EQ(reader.buffer()[kWindow - 1], 20009.0f);
+    hardware->deliver(mono->deviceID(), numbered(10, 1, 30000)); // full: nothing wraps
+    EXPECT_EQ(reader.buffer()[0], 0.0f);
+    EXPECT_EQ(reader.currentBufferCount(), kWindow);
+}
+
+TEST_F(KTAudioDeviceReaderTest, ADeviceWithoutRecordChannelsCopiesNothing) {
+    auto empty = device(KTVirtualInput("e", "Empty", 0));
+    KTAudioDeviceReader reader(empty);
+    ASSERT_TRUE(empty->deviceStart());
+    hardware->deliver(empty->deviceID(), 64);
+    EXPECT_EQ(reader.currentBufferCount(), 0u);
+    EXPECT_EQ(reader.numberOfChannels(), 0);
+}
+
+TEST_F(KTAudioDeviceReaderTest, AReadAnalysesOneWindowAndLeavesItForTheSpectrum) {
+    KTVirtualDevice live = KTVirtualInput("live", "Live", 2, 44100);
+    live.render = sine(110, 44100);
+    live.pacing = KTVirtualPacing::RealTime;
+    auto input = device(live);
+    KTAudioDeviceReader reader(input);
+    EXPECT_EQ(reader.frequency(), 0.0f);
+
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
+    EXPECT_EQ(reader.currentBufferCount(), 0u);
+    EXPECT_FALSE(hardware->isRunning(input->deviceID()));
+    EXPECT_TRUE(log.contains(KTFormat("Get Freq: %f", reader.frequency())));
+    // The window still holds what was analysed.
+    KTFourier check(44100);
+    EXPECT_EQ(check.frequencyFromBuffer(reader.buffer(), kWindow), reader.frequency());
+    EXPECT_EQ(reader.amplitudes(), check.amplitudesFromBuffer(reader.buffer(), kWindow));
+    ASSERT_TRUE(reader.readSamples()); // the next window starts empty again
+    EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
+}
+
+TEST_F(KTAudioDeviceReaderTest, AReadOnADeviceThatCannotStartChangesNothing) {
+    auto mono = device(KTVirtualInput("m", "Mono"));
+    KTAudioDeviceReader reader(mono);
+    hardware->addFault({.call = KTVirtualCall::Start});
+    EXPECT_FALSE(reader.readSamples());
+    EXPECT_EQ(reader.frequency(), 0.0f);
+    EXPECT_EQ(reader.currentBufferCount(), 0u);
+}
+
+TEST_F(KTAudioDeviceReaderTest, AReadEndsWhenTheDeviceVanishesAndKeepsItsPartialWindow) {
+    auto mono = device(KTVirtualInput("m", "Mono"));
+    KTAudioDeviceReader reader(mono);
+    auto read = std::async(std::launch::async, [&] { return reader.readSamples(); });
+    while (!hardware->isRunning(mono->deviceID()))
+        std::this_thread::sleep_for(1ms);
+    hardware->deliver(mono->deviceID(), 100);
+    hardware->removeDevice(mono->deviceID());
+    ASSERT_EQ(read.wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(read.get());
+    EXPECT_EQ(reader.currentBufferCount(), 100u);
+}
+
+TEST_F(KTAudioDeviceReaderTest, AnExceptionWhileWaitingIsLoggedAndEndsTheRead) {
+    auto mono = device(KTVirtualInput("m", "Mono"));
+    KTAudioDeviceReader reader(mono);
+    hardware->addFault({.call = KTVirtualCall::GetPropertyInfo, .raises = true});
+    EXPECT_FALSE(reader.readSamples());
+    EXPECT_TRUE(log.contains("Catched exception while reading data"));
+}
+
+TEST_F(KTAudioDeviceReaderTest, SetDeviceMovesTheProcedureAndStopsTheOldDevice) {
+    auto first = device(KTVirtualInput("a", "A"));
+    auto second = device(KTVirtualInput("b", "B", 1, 48000));
+    KTAudioDeviceReader reader(first);
+    ASSERT_TRUE(first->deviceStart());
+    reader.setDevice(first); // the same device: still registered and running
+    EXPECT_TRUE(hardware->isRunning(first->deviceID()));
+
+    reader.setDevice(second);
+    EXPECT_FALSE(hardware->isRunning(first->deviceID()));
+    EXPECT_FALSE(first->deviceStart()); // no procedure left on the old device
+    ASSERT_TRUE(second->deviceStart());
+    hardware->deliver(second->deviceID(), 4);
+    EXPECT_EQ(reader.currentBufferCount(), 4u);
+    EXPECT_EQ(reader.device(), second);
+}
+
+TEST_F(KTAudioDeviceReaderTest, DestroyingTheReaderStopsItsDevice) {
+    auto mono = device(KTVirtualInput("m", "Mono"));
+    {
+        KTAudioDeviceReader reader(mono);
+        ASSERT_TRUE(mono->deviceStart());
+    }
+    EXPECT_FALSE(hardware->isRunning(mono->deviceID()));
+    EXPECT_FALSE(mono->deviceStart());
+}
+
+TEST_F(KTAudioDeviceReaderTest, ARateTheEstimatorRefusesLeavesNoProcedureBehind) {
+    auto broken = device(KTVirtualInput("z", "Zero rate", 1, 0));
+    EXPECT_THROW(KTAudioDeviceReader reader(broken), KTInternalInconsistencyException);
+    EXPECT_FALSE(broken->deviceStart());
+}
+
+TEST_F(KTAudioDeviceReaderTest, ThresholdsReachTheEstimator) {
+    KTVirtualDevice live = KTVirtualInput("live", "Live", 1, 44100);
+    live.render = sine(196, 44100);
+    live.pacing = KTVirtualPacing::RealTime;
+    KTAudioDeviceReader reader(device(live));
+    EXPECT_EQ(reader.minAmplitude(), 2.0f);
+    EXPECT_EQ(reader.minHarmonic(), 5.0f);
+    reader.setMinAmplitude(1e12f); // no pair of bins is that strong
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_EQ(reader.frequency(), 1.0f);
+    reader.setMinHarmonic(7.0f);
+    EXPECT_EQ(reader.minHarmonic(), 7.0f);
+}
+
+} // namespace

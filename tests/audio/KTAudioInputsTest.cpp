@@ -1,0 +1,158 @@
+#include "AudioTestSupport.h"
+#include "KTAudioBackend.h"
+#include "KTAudioDeviceReader.h"
+#include "KTAudioFileDevice.h"
+#include "KTDemoGuitar.h"
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+const std::string kGuitarG3 =
+    std::string(FRETLY_GUITAR_TESTDATA) + "/fluidr3_p24_n55_b0_r48000.wav";
+constexpr double kG3Truth = 195.65; // the manifest's measured fundamental
+
+double cents(double frequency, double reference) {
+    return 1200 * std::log2(frequency / reference);
+}
+
+class KTDemoGuitarString : public ::testing::TestWithParam<unsigned> {};
+
+// Each string, rendered faster than real time, reads as that string a few
+// cents off; then the next string follows.
+TEST_P(KTDemoGuitarString, SoundsItsStringAFewCentsOutOfTune) {
+    const unsigned string = GetParam();
+    const double rate = 44100, seconds = 2.0;
+    KTDemoGuitar guitar(rate, seconds);
+    std::vector<float> samples(size_t(rate * seconds));
+    for (unsigned s = 0; s <= string; ++s)
+        guitar.render(samples.data(), uint32_t(samples.size()), 1);
+    EXPECT_EQ(guitar.currentString(), string);
+
+    const double played = KTDemoGuitar::playedFrequency(string);
+    const double off = cents(played, KTDemoGuitar::kStringFrequencies[string]);
+    EXPECT_GE(std::abs(off), 2.0);
+    EXPECT_LE(std::abs(off), 15.0);
+    KTFourier fourier{float(rate)};
+    const float* window = samples.data() + size_t(0.2 * rate);
+    EXPECT_NEAR(fourier.frequencyFromBuffer(window, KTFourier::kFourierArrayLength), played,
+                0.03 * played);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strings, KTDemoGuitarString, ::testing::Range(0u, 6u));
+
+TEST(KTDemoGuitar, CyclesBackToTheLowString) {
+    KTDemoGuitar guitar(8000, 0.01); // 80 frames a string
+    std::vector<float> samples(6 * 80 + 1);
+    guitar.render(samples.data(), uint32_t(samples.size()), 1);
+    EXPECT_EQ(guitar.currentString(), 0u);
+}
+
+class KTAudioInputsTest : public VirtualHardwareTest {};
+
+TEST_F(KTAudioInputsTest, TheDemoInputPlaysGuitarStringsInRealTime) {
+    auto device = KTAudioDevice::deviceWithID(add(KTDemoGuitarDevice(44100)));
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->deviceName(), "Demo guitar");
+    KTAudioDeviceReader reader(device);
+    ASSERT_TRUE(reader.readSamples());
+    double nearest = 1e9;
+    for (unsigned s = 0; s < 6; ++s)
+        nearest = std::min(nearest,
+                           std::abs(cents(reader.frequency(), KTDemoGuitar::playedFrequency(s))));
+    EXPECT_LT(nearest, 50.0) << reader.frequency();
+}
+
+TEST_F(KTAudioInputsTest, AnAudioFilePlaysAsAnInputDevice) {
+    std::string error;
+    auto file = KTAudioFileDevice(kGuitarG3, &error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->state.name, "fluidr3_p24_n55_b0_r48000.wav");
+    EXPECT_EQ(file->state.uid, "file:" + std::filesystem::absolute(kGuitarG3).string());
+    auto device = KTAudioDevice::deviceWithID(add(std::move(*file)));
+    EXPECT_EQ(device->sampleRate(), 48000.0);
+    EXPECT_EQ(device->channelsForDirection(kKTRecordDirection), 1u);
+    KTAudioDeviceReader reader(device);
+    ASSERT_TRUE(reader.readSamples()); // the first window: the attack of the note
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), kG3Truth, 0.03 * kG3Truth);
+}
+
+TEST_F(KTAudioInputsTest, AFileThatCannotBeReadIsNoDevice) {
+    std::string error;
+    EXPECT_FALSE(KTAudioFileDevice("no-such-file.wav", &error));
+    EXPECT_FALSE(error.empty());
+    std::string message;
+    EXPECT_FALSE(KTInstallAudioBackend({KTAudioBackendKind::File, "no-such-file.wav"},
+                                       KTAudioFallback::Demo, message));
+    EXPECT_NE(message.find("no-such-file.wav"), std::string::npos) << message;
+}
+
+TEST_F(KTAudioInputsTest, InstallingTheDemoGivesOneInputDevice) {
+    std::string message;
+    EXPECT_EQ(KTInstallAudioBackend({KTAudioBackendKind::Demo, {}}, KTAudioFallback::None, message),
+              KTAudioBackendKind::Demo);
+    auto devices = KTAudioDevice::allInputDevices();
+    ASSERT_TRUE(devices);
+    ASSERT_EQ(devices->size(), 1u);
+    EXPECT_EQ(devices->front()->deviceUID(), "fretly-demo-guitar");
+    EXPECT_EQ(KTAudioDevice::defaultInputDevice()->deviceName(), "Demo guitar");
+}
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string setting; // "audioBackend", when set
+    std::optional<KTAudioBackendKind> kind;
+    std::string file;
+    std::vector<std::string> rest;
+};
+
+class KTAudioBackendChoiceTest : public ::testing::TestWithParam<ChoiceCase> {
+protected:
+    TestSettings settings;
+};
+
+TEST_P(KTAudioBackendChoiceTest, OptionsWinOverTheSetting) {
+    const ChoiceCase& c = GetParam();
+    if (!c.setting.empty()) {
+        KTUserDefaults::standardUserDefaults().setString(c.setting, "audioBackend");
+        KTUserDefaults::standardUserDefaults().setString("setting.flac", "audioInputFile");
+    }
+    std::vector<std::string> arguments = c.arguments;
+    std::string error;
+    auto choice = KTAudioBackendChoiceFromArguments(arguments, error);
+    ASSERT_EQ(choice.has_value(), c.kind.has_value()) << error;
+    if (!choice) {
+        EXPECT_FALSE(error.empty());
+        return;
+    }
+    EXPECT_EQ(choice->kind, *c.kind);
+    EXPECT_EQ(choice->inputFile, c.file);
+    EXPECT_EQ(arguments, c.rest);
+}
+
+using Kind = KTAudioBackendKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, KTAudioBackendChoiceTest,
+    ::testing::Values(ChoiceCase{"Default", {"--listen"}, "", Kind::PulseAudio, "", {"--listen"}},
+                      ChoiceCase{"Demo",
+                                 {"--listen", "--demo", "--count", "2"},
+                                 "",
+                                 Kind::Demo,
+                                 "",
+                                 {"--listen", "--count", "2"}},
+                      ChoiceCase{"File",
+                                 {"--input-file", "a.wav", "--listen"},
+                                 "demo",
+                                 Kind::File,
+                                 "a.wav",
+                                 {"--listen"}},
+                      ChoiceCase{"FileWithoutName", {"--input-file"}, "", std::nullopt, "", {}},
+                      ChoiceCase{"DemoSetting", {}, "demo", Kind::Demo, "", {}},
+                      ChoiceCase{"FileSetting", {}, "file", Kind::File, "setting.flac", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
