@@ -83,3 +83,19 @@ std::optional<KTAudioBackendKind> KTInstallAudioBackend(const KTAudioBackendChoi
     install(virtualHardware(KTDemoGuitarDevice()));
     return KTAudioBackendKind::Demo;
 }
+
+KTAudioBackendSession::KTAudioBackendSession(std::vector<std::string>& arguments) {
+    auto choice = KTAudioBackendChoiceFromArguments(arguments, message_);
+    if (!choice)
+        return;
+    if (KTAudioHardware::current()) {
+        ok_ = true;
+        return;
+    }
+    ok_ = installed_ = KTInstallAudioBackend(*choice, KTAudioFallback::None, message_).has_value();
+}
+
+KTAudioBackendSession::~KTAudioBackendSession() {
+    if (installed_)
+        KTAudioHardware::install(nullptr);
+}

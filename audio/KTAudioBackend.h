@@ -29,3 +29,26 @@ KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::stri
 std::optional<KTAudioBackendKind> KTInstallAudioBackend(const KTAudioBackendChoice& choice,
                                                         KTAudioFallback fallback,
                                                         std::string& message);
+
+// The backend of one command-line mode: keeps the backend that start-up
+// installed, or installs the one that the options or settings choose
+// (without fallback) and uninstalls it again when it goes out of scope, so
+// that its threads end before the rest of the process does. Takes the input
+// options out of `arguments` either way.
+class KTAudioBackendSession {
+public:
+    explicit KTAudioBackendSession(std::vector<std::string>& arguments);
+    ~KTAudioBackendSession();
+    KTAudioBackendSession(const KTAudioBackendSession&) = delete;
+    KTAudioBackendSession& operator=(const KTAudioBackendSession&) = delete;
+
+    // False when no backend could be installed.
+    bool ok() const { return ok_; }
+    // Why not, or a warning (PulseAudio not answering yet); may be empty.
+    const std::string& message() const { return message_; }
+
+private:
+    bool ok_ = false;
+    bool installed_ = false;
+    std::string message_;
+};

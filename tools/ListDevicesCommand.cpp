@@ -1,8 +1,37 @@
+// fretly --list-devices: the description of every input device, separated
+// by blank lines. Needs no display.
+#include "KTAudioBackend.h"
+#include "KTAudioDevice.h"
 #include "KTCommandLine.h"
 
 #include <iostream>
 
-int KTRunListDevicesCommand(const std::vector<std::string>&) {
-    std::cerr << "fretly: this mode is not available yet.\n";
-    return 1;
+int KTRunListDevicesCommand(const std::vector<std::string>& arguments) {
+    std::vector<std::string> rest = arguments;
+    const KTAudioBackendSession backend(rest);
+    if (!backend.message().empty())
+        std::cerr << "fretly: " << backend.message() << "\n";
+    if (!backend.ok())
+        return 1;
+    if (!rest.empty()) {
+        std::cerr << "fretly: unknown option '" << rest.front() << "'; try 'fretly --help'.\n";
+        return 2;
+    }
+    const auto devices = KTAudioDevice::allInputDevices();
+    if (!devices) {
+        std::cerr << "fretly: the audio devices cannot be listed\n";
+        return 1;
+    }
+    if (devices->empty()) {
+        std::cerr << "fretly: there is no audio input device\n";
+        return 1;
+    }
+    for (size_t i = 0; i < devices->size(); ++i) {
+        std::string text = (*devices)[i]->description();
+        if (text.empty() || text.back() != '\n')
+            text += '\n';
+        std::cout << (i ? "\n" : "") << text;
+    }
+    std::cout.flush();
+    return 0;
 }
