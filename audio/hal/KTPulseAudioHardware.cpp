@@ -16,8 +16,10 @@ namespace {
 
 // Small enough that 8192 frames at 48 kHz arrive well within one 190 ms
 // poll of the reader.
-constexpr pa_usec_t kFragmentUsec = 10 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kFragmentUsec = 5 * PA_USEC_PER_MSEC;
 constexpr std::chrono::milliseconds kServerTimeout{3000};
+// How long a stream stays open after its last window.
+constexpr pa_usec_t kIdleCloseUsec = 3 * PA_USEC_PER_SEC;
 
 struct MainloopDeleter {
     void operator()(pa_threaded_mainloop* m) const {
@@ -67,12 +69,27 @@ struct PulseDevice {
     KTAudioDeviceState state;
 };
 
+// The record stream of one device. Between windows it keeps running and what
+// it delivers is dropped; it is closed only when no window has followed for
+// a few seconds. A stream that is closed (or corked) between windows lets a
+// timer-driven source (a null sink's monitor, the sine source) fall back to
+// its idle latency of seconds, and the next window then waits that long.
 struct Capture {
     KTAudioDeviceID id;
-    uint32_t channels;
+    uint32_t channels = 0;
     KTAudioIOProcList procs;
     StreamPtr stream;
+    // Set while procedures run; what arrives otherwise is dropped.
+    bool delivering = false;
     double sampleTime = 0;
+    pa_time_event* idleTimer = nullptr;
+    pa_mainloop_api* api = nullptr;
+    KTPulseAudioHardware::Data* owner = nullptr;
+
+    ~Capture() {
+        if (idleTimer)
+            api->time_free(idleTimer);
+    }
 };
 
 std::vector<float> scalars(const pa_cvolume& v) {
@@ -454,7 +471,7 @@ void onStreamRead(pa_stream* s, size_t, void* userdata) {
         size_t bytes = 0;
         if (pa_stream_peek(s, &data, &bytes) < 0 || bytes == 0)
             return;
-        if (data) { // a hole in the stream has no data: skipped
+        if (data && capture->delivering) { // a hole in the stream has no data
             KTAudioBufferList list{1,
                                    {{capture->channels, uint32_t(bytes), const_cast<void*>(data)}}};
             const KTAudioTimeStamp time{capture->sampleTime, 0};
@@ -492,11 +509,64 @@ KTAudioStatus openStream(Data& d, Capture& capture, const PulseDevice& device) {
     };
     waitFor(
         d, [&] { return state() != PA_STREAM_CREATING; }, kServerTimeout);
-    if (d.inThread() || state() == PA_STREAM_READY)
+    auto it = d.captures.find(id);
+    if (it != d.captures.end() && (d.inThread() || state() == PA_STREAM_READY)) {
+        it->second->delivering = true;
         return kAudioHardwareNoError;
-    if (auto it = d.captures.find(id); it != d.captures.end())
+    }
+    if (it != d.captures.end())
         it->second->stream.reset();
     return kAudioHardwareBadDeviceError;
+}
+
+// Drops what has arrived and not been read yet (it was recorded before the
+// start), then delivers again from the next fragment on.
+void resumeStream(Data& d, Capture& capture) {
+    if (capture.idleTimer) {
+        d.api()->time_free(capture.idleTimer);
+        capture.idleTimer = nullptr;
+    }
+    pa_stream* s = capture.stream.get();
+    const void* data = nullptr;
+    size_t bytes = 0;
+    while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0)
+        pa_stream_drop(s);
+    capture.delivering = true;
+}
+
+void closeIdle(Data& d, KTAudioDeviceID id) {
+    auto it = d.captures.find(id);
+    if (it == d.captures.end())
+        return;
+    it->second->stream.reset();
+    if (it->second->procs.empty())
+        d.captures.erase(it);
+}
+
+// Called when no procedure runs any more: stops delivering at once (what
+// arrives is drained and dropped) and closes the stream unless a window
+// follows soon.
+void pauseStream(Data& d, Capture& capture) {
+    capture.delivering = false;
+    if (!capture.stream) {
+        if (capture.procs.empty())
+            d.captures.erase(capture.id);
+        return;
+    }
+    if (capture.idleTimer)
+        return;
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when), kIdleCloseUsec);
+    // The capture frees the timer when it goes first.
+    capture.idleTimer = d.api()->time_new(
+        d.api(), &when,
+        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* userdata) {
+            auto* c = static_cast<Capture*>(userdata);
+            api->time_free(event);
+            c->idleTimer = nullptr;
+            closeIdle(*c->owner, c->id);
+        },
+        &capture);
 }
 
 // ---- Writes ----
@@ -720,8 +790,12 @@ KTAudioStatus KTPulseAudioHardware::deviceAddIOProc(KTAudioDeviceID id, KTAudioD
     if (!d->find(id))
         return kAudioHardwareBadDeviceError;
     auto& capture = d->captures[id];
-    if (!capture)
-        capture = std::make_unique<Capture>(Capture{id, 0, {}, nullptr});
+    if (!capture) {
+        capture = std::make_unique<Capture>();
+        capture->id = id;
+        capture->api = d->api();
+        capture->owner = d.get();
+    }
     capture->procs.add(proc, clientData);
     return kAudioHardwareNoError;
 }
@@ -734,9 +808,7 @@ KTAudioStatus KTPulseAudioHardware::deviceRemoveIOProc(KTAudioDeviceID id,
         return kAudioHardwareBadDeviceError;
     const KTAudioStatus status = it->second->procs.remove(proc);
     if (!it->second->procs.anyRunning())
-        it->second->stream.reset();
-    if (it->second->procs.empty())
-        d->captures.erase(it);
+        pauseStream(*d, *it->second);
     return status;
 }
 
@@ -749,8 +821,12 @@ KTAudioStatus KTPulseAudioHardware::deviceStart(KTAudioDeviceID id, KTAudioDevic
     Capture& capture = *it->second;
     if (KTAudioStatus status = capture.procs.start(proc))
         return status;
-    if (capture.stream)
+    if (capture.delivering)
         return kAudioHardwareNoError;
+    if (capture.stream) {
+        resumeStream(*d, capture);
+        return kAudioHardwareNoError;
+    }
     const KTAudioStatus status = openStream(*d, capture, *device);
     if (status)
         if (auto again = d->captures.find(id); again != d->captures.end())
@@ -765,7 +841,7 @@ KTAudioStatus KTPulseAudioHardware::deviceStop(KTAudioDeviceID id, KTAudioDevice
         return kAudioHardwareBadDeviceError;
     const KTAudioStatus status = it->second->procs.stop(proc);
     if (!it->second->procs.anyRunning())
-        it->second->stream.reset();
+        pauseStream(*d, *it->second);
     return status;
 }
 

@@ -56,9 +56,10 @@ public:
                                   void* clientData) override;
     KTAudioStatus deviceRemoveIOProc(KTAudioDeviceID device, KTAudioDeviceIOProc proc) override;
     // Opens a float32 record stream at the source's rate and channels with
-    // 10 ms fragments; waits until it runs.
+    // 5 ms fragments; waits until it runs.
     KTAudioStatus deviceStart(KTAudioDeviceID device, KTAudioDeviceIOProc proc) override;
-    // Closes the stream when no procedure runs any more.
+    // Stops delivering at once; the stream closes when no start follows
+    // within a few seconds.
     KTAudioStatus deviceStop(KTAudioDeviceID device, KTAudioDeviceIOProc proc) override;
     KTAudioStatus deviceAddPropertyListener(KTAudioDeviceID device, uint32_t channel,
                                             uint8_t isInput, KTAudioPropertyID property,

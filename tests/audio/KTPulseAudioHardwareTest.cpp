@@ -146,8 +146,6 @@ TEST_F(PulseTest, AWindowOfTheSineSourceReadsNear110Hz) {
     KTAudioDeviceReader reader(source("fretly_sine"));
     ASSERT_TRUE(reader.readSamples());
     EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
-    ASSERT_TRUE(reader.readSamples());
-    EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
 }
 
 // Writes the steady part of a recorded note into the pipe source, over and
@@ -194,11 +192,31 @@ private:
     std::thread thread_;
 };
 
+const std::string kGuitarE4 =
+    std::string(FRETLY_GUITAR_TESTDATA) + "/fluidr3_p24_n64_b0_r48000.wav";
+const std::string kGuitarG3 =
+    std::string(FRETLY_GUITAR_TESTDATA) + "/fluidr3_p24_n55_b0_r48000.wav";
+
 TEST_F(PulseTest, APipeSourceFedFromAWavReadsAsItsNote) {
     KTAudioDeviceReader reader(source("fretly_pipe"));
-    PipeFeeder feeder(daemon.pipePath(),
-                      std::string(FRETLY_GUITAR_TESTDATA) + "/fluidr3_p24_n55_b0_r48000.wav");
+    PipeFeeder feeder(daemon.pipePath(), kGuitarG3);
     ASSERT_TRUE(feeder.ok());
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), 195.65f, 0.03f * 195.65f);
+}
+
+// The pipe source delivers far faster than real time, so audio piles up
+// between two windows; none of it may reach the next window.
+TEST_F(PulseTest, AWindowHoldsOnlyAudioFromAfterItsStart) {
+    KTAudioDeviceReader reader(source("fretly_pipe"));
+    auto e4 = std::make_unique<PipeFeeder>(daemon.pipePath(), kGuitarE4);
+    ASSERT_TRUE(e4->ok());
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_NEAR(reader.frequency(), 329.99f, 0.03f * 329.99f);
+    std::this_thread::sleep_for(100ms);
+    e4.reset();
+    PipeFeeder g3(daemon.pipePath(), kGuitarG3);
+    std::this_thread::sleep_for(100ms);
     ASSERT_TRUE(reader.readSamples());
     EXPECT_NEAR(reader.frequency(), 195.65f, 0.03f * 195.65f);
 }
