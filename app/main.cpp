@@ -1,20 +1,74 @@
+#include "KTAlertPresenter.h"
+#include "KTAppController.h"
+#include "KTAudioBackend.h"
+#include "KTBundle.h"
 #include "KTCommandLine.h"
 #include "KTLocalizedString.h"
 #include "KTMainThread.h"
 #include "KTUserDefaults.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
 #include <iostream>
+
+namespace {
+
+void installMainThreadServices() {
+    KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
+    KTInstallTranslation();
+}
+
+int runCommandLine(int argc, char** argv, const std::vector<std::string>& arguments) {
+    QCoreApplication app(argc, argv);
+    installMainThreadServices();
+    return KTRunCommandLine(arguments).value_or(0);
+}
+
+int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Fretly");
+    QApplication::setDesktopFileName("fretly");
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(KTBundle::imageNamed("Fretly"))));
+    installMainThreadServices();
+    KTAlertPresenter::install();
+
+    std::string message;
+    if (!KTInstallAudioBackend(input, KTAudioFallback::None, message))
+        std::cerr << "fretly: " << message << "\n";
+    else if (!message.empty())
+        std::cerr << "fretly: " << message << "\n";
+
+    // The class initialisation runs before the controller exists.
+    if (!KTAppController::initializeClass())
+        return 1;
+    auto controller = std::make_shared<KTAppController>();
+    controller->loadMainWindow();
+    controller->window()->show();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [&controller] { controller->applicationWillTerminate(); });
+    QTimer::singleShot(0, [&controller] { controller->applicationDidFinishLaunching(); });
+    const int status = QApplication::exec();
+    controller.reset();
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     arguments = KTUserDefaults::standardUserDefaults().setArgumentDomain(arguments);
-
-    QCoreApplication app(argc, argv);
-    KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
-    KTInstallTranslation();
-    if (auto status = KTRunCommandLine(arguments))
-        return *status;
-    std::cerr << "fretly: the tuner window is not built yet; try 'fretly --help'.\n";
-    return 1;
+    // The window takes only the input options; every other argument names a
+    // command-line mode, and the modes that capture read the input options
+    // themselves.
+    std::vector<std::string> windowArguments = arguments;
+    std::string inputError;
+    const auto input = KTAudioBackendChoiceFromArguments(windowArguments, inputError);
+    if (!windowArguments.empty())
+        return runCommandLine(argc, argv, arguments);
+    if (!input) {
+        std::cerr << "fretly: " << inputError << "\n";
+        return 2;
+    }
+    return runWindow(argc, argv, *input);
 }

@@ -49,8 +49,6 @@ std::optional<int> KTRunCommandLine(const std::vector<std::string>& arguments) {
     for (const Mode& m : kModes)
         if (first == m.option)
             return m.run({arguments.begin() + 1, arguments.end()});
-    if (first == "--demo" || first == "--input-file")
-        return std::nullopt; // input options of the window, handled by the application
     std::cerr << "fretly: unknown option '" << first << "'; try 'fretly --help'.\n";
     return 2;
 }

@@ -1,10 +1,69 @@
 #include "KTFrequency.h"
 
-#include "KTTone.h"
+#include "KTAudioDeviceReader.h"
+#include "KTToneClassifier.h"
 
 #include <cmath>
 
 float KTFrequency::differenceInStepsBetweenFrequency(float frequency, float andFrequency) {
     const float ratio = frequency / andFrequency;
     return static_cast<float>(std::log10(static_cast<double>(ratio)) / kKTStepDivisor);
+}
+
+std::unique_ptr<KTFrequency> KTFrequency::create(float steps,
+                                                 const std::optional<KTToneList>& frequencies,
+                                                 std::shared_ptr<KTAudioDevice> device) {
+    if (!device)
+        return nullptr;
+    std::unique_ptr<KTFrequency> analysis(new KTFrequency(std::move(device)));
+    if (frequencies)
+        analysis->setGenuineFrequencies(KTTone::guitarTonesWithFrequencies(*frequencies, steps));
+    return analysis;
+}
+
+KTFrequency::KTFrequency(std::shared_ptr<KTAudioDevice> device)
+    : device_(std::move(device)), reader_(std::make_shared<KTAudioDeviceReader>(device_)) {}
+
+KTFrequency::~KTFrequency() = default;
+
+bool KTFrequency::refreshAllData() {
+    if (!reader_->readSamples())
+        return false;
+    frequency_ = reader_->frequency();
+    return true;
+}
+
+std::optional<std::vector<float>> KTFrequency::amplitudes() {
+    return reader_->amplitudes();
+}
+
+int KTFrequency::autoNote() {
+    const int note = KTToneClassifier::autoNote(genuineFrequencies_, frequency_);
+    genuineGuitarNote_ = static_cast<unsigned>(note);
+    return note;
+}
+
+float KTFrequency::autoDifference() const {
+    return KTToneClassifier::autoDifference(genuineFrequencies_, frequency_, genuineGuitarNote_);
+}
+
+float KTFrequency::differenceForGuitarNote(unsigned note) const {
+    return KTToneClassifier::differenceForGuitarNote(genuineFrequencies_, frequency_, note);
+}
+
+void KTFrequency::setGenuineFrequencies(const std::optional<KTToneList>& tones) {
+    genuineFrequencies_ = tones;
+}
+
+float KTFrequency::minAmplitude() const {
+    return reader_->minAmplitude();
+}
+void KTFrequency::setMinAmplitude(float value) {
+    reader_->setMinAmplitude(value);
+}
+float KTFrequency::minHarmonic() const {
+    return reader_->minHarmonic();
+}
+void KTFrequency::setMinHarmonic(float value) {
+    reader_->setMinHarmonic(value);
 }

@@ -1,9 +1,22 @@
 #pragma once
-// Frequency analysis of one tuning on one input device.
+// Frequency analysis of one tuning on one input device: owns the input
+// reader, keeps the last measured frequency and classifies it against the
+// tuning's tone list.
 //
-// The step arithmetic below is a pure class operation with no dependency on
-// the rest of the class, so that code without an input device (the
-// command line, the tones) can use it.
+// Threads: made on the main thread; refreshAllData and the classification
+// run on the tuning worker's thread. The setters are called on the main
+// thread while the worker is stopped.
+//
+// The step arithmetic is a pure class operation that needs no device, so
+// that the command line and the tones use it too.
+#include "KTTone.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class KTAudioDevice;
+class KTAudioDeviceReader;
 
 class KTFrequency {
 public:
@@ -12,4 +25,48 @@ public:
     // double, the result rounded to float. Positive when `frequency` is
     // higher (sharp). Not finite for zero or negative frequencies.
     static float differenceInStepsBetweenFrequency(float frequency, float andFrequency);
+
+    // Null without a device. The tone list is rebuilt from `frequencies`
+    // with `steps`; a list that is not six long gives no tone list.
+    static std::unique_ptr<KTFrequency> create(float steps,
+                                               const std::optional<KTToneList>& frequencies,
+                                               std::shared_ptr<KTAudioDevice> device);
+    virtual ~KTFrequency();
+    KTFrequency(const KTFrequency&) = delete;
+    KTFrequency& operator=(const KTFrequency&) = delete;
+
+    // One measurement; blocks for one capture. False when the capture
+    // failed, leaving every answer unchanged.
+    virtual bool refreshAllData();
+    float frequency() const { return frequency_; }
+    // The power spectrum of the window that gave frequency().
+    std::optional<std::vector<float>> amplitudes();
+
+    // The string whose range holds the frequency; remembered for autoDifference.
+    int autoNote();
+    float autoDifference() const;
+    float differenceForGuitarNote(unsigned note) const;
+
+    const std::optional<KTToneList>& genuineFrequencies() const { return genuineFrequencies_; }
+    void setGenuineFrequencies(const std::optional<KTToneList>& tones);
+
+    float minAmplitude() const;
+    void setMinAmplitude(float value);
+    float minHarmonic() const;
+    void setMinHarmonic(float value);
+
+    const std::shared_ptr<KTAudioDevice>& device() const { return device_; }
+    KTAudioDeviceReader* reader() const { return reader_.get(); }
+
+protected:
+    // Tests derive from the class to make a refresh fail in ways a device
+    // cannot be made to.
+    explicit KTFrequency(std::shared_ptr<KTAudioDevice> device);
+
+private:
+    std::optional<KTToneList> genuineFrequencies_;
+    unsigned genuineGuitarNote_ = 0;
+    std::shared_ptr<KTAudioDevice> device_;
+    std::shared_ptr<KTAudioDeviceReader> reader_;
+    float frequency_ = 0.0f;
 };

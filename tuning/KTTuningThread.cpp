@@ -19,9 +19,15 @@ std::shared_ptr<KTTuningThread>
 KTTuningThread::create(float steps, const std::optional<KTToneList>& frequencies,
                        std::shared_ptr<KTAudioDevice> device,
                        std::weak_ptr<KTTuningThreadDelegate> delegate) {
-    auto analysis = KTFrequency::create(steps, frequencies, std::move(device));
+    return createWithAnalysis(KTFrequency::create(steps, frequencies, std::move(device)),
+                              std::move(delegate));
+}
+
+std::shared_ptr<KTTuningThread>
+KTTuningThread::createWithAnalysis(std::unique_ptr<KTFrequency> frequency,
+                                   std::weak_ptr<KTTuningThreadDelegate> delegate) {
     return std::shared_ptr<KTTuningThread>(
-        new KTTuningThread(std::move(analysis), std::move(delegate)));
+        new KTTuningThread(std::move(frequency), std::move(delegate)));
 }
 
 KTTuningThread::KTTuningThread(std::unique_ptr<KTFrequency> frequency,
@@ -36,6 +42,7 @@ void KTTuningThread::start() {
         std::lock_guard lock(loopMutex_);
         ++runningLoops_;
     }
+    ++loopsStarted_;
     KTDetachNewThread([self = shared_from_this()] { self->run(); });
 }
 
@@ -51,6 +58,11 @@ bool KTTuningThread::isLoopRunning() const {
 }
 
 void KTTuningThread::setShouldRun(bool shouldRun) {
+    // Clearing the flag before waiting for the lock keeps the loop from
+    // taking the lock again for another capture in the moment between two
+    // passes (the mutex is not fair).
+    if (!shouldRun)
+        shouldRun_.store(false);
     std::lock_guard lock(lock_);
     shouldRun_.store(shouldRun);
     { std::lock_guard loop(loopMutex_); }

@@ -24,6 +24,10 @@ public:
                                                   const std::optional<KTToneList>& frequencies,
                                                   std::shared_ptr<KTAudioDevice> device,
                                                   std::weak_ptr<KTTuningThreadDelegate> delegate);
+    // A worker around a given analysis object (which may be null).
+    static std::shared_ptr<KTTuningThread>
+    createWithAnalysis(std::unique_ptr<KTFrequency> frequency,
+                       std::weak_ptr<KTTuningThreadDelegate> delegate);
     ~KTTuningThread();
 
     // Sets the run flag and runs the loop on a new detached thread that keeps
@@ -38,6 +42,8 @@ public:
     void setShouldRun(bool shouldRun);
     bool shouldRun() const { return shouldRun_.load(); }
     bool isLoopRunning() const;
+    // How many loops start() has begun, for diagnostics and tests.
+    int loopsStarted() const { return loopsStarted_.load(); }
 
     // Called while the loop is stopped.
     void setFrequencies(const std::optional<KTToneList>& frequencies);
@@ -63,6 +69,7 @@ private:
     std::weak_ptr<KTTuningThreadDelegate> delegate_;
     std::atomic<bool> shouldSetArray_{false};
     std::atomic<bool> shouldRun_{true};
+    std::atomic<int> loopsStarted_{0};
     std::mutex lock_;
 
     mutable std::mutex loopMutex_;

@@ -1,0 +1,195 @@
+#include "KTAppController.h"
+
+#include "KTAlertPanel.h"
+#include "KTAudioDevice.h"
+#include "KTFrequencyView.h"
+#include "KTLocalizedString.h"
+#include "KTLog.h"
+#include "KTPreferencesManager.h"
+#include "KTStatusBarView.h"
+#include "KTTuningManager.h"
+#include "KTTuningThread.h"
+#include "KTTuningTones.h"
+#include "KTUserDefaults.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+// The maker's web server; a setting so that a fork or a mirror can change it.
+constexpr const char* kWebServerKey = "webServer";
+constexpr const char* kDefaultWebServer = "https://fretly.example.org";
+} // namespace
+
+bool KTAppController::initializeClass() {
+    KTPreferencesManager::registerStandardDefaults();
+    KTUserDefaults::standardUserDefaults().registerDefaults({{kWebServerKey, kDefaultWebServer}});
+    return checkHardware();
+}
+
+bool KTAppController::checkHardware() {
+    if (KTAudioDevice::isAudioInputDeviceAvailabe())
+        return true;
+    KTRunCriticalAlertPanel(KTLocalizedString("NoAudioDevice"),
+                            KTLocalizedString("NoAudioDeviceMessage"), KTLocalizedString("Quit"));
+    QCoreApplication::exit(1);
+    return false;
+}
+
+KTAppController::KTAppController() {
+    registerNotifications();
+}
+
+KTAppController::~KTAppController() {
+    deregisterNotifications();
+    stopTuningThread();
+    tuningThread_.reset();
+    setDevice(nullptr);
+}
+
+void KTAppController::loadMainWindow() {
+    window_ = std::make_unique<QMainWindow>();
+    ui_ = std::make_unique<Ui::MainWindow>();
+    ui_->setupUi(window_.get());
+    window_->setAttribute(Qt::WA_QuitOnClose, true);
+
+    frequencyView_ = new KTFrequencyView;
+    mainView_ = frequencyView_;
+    statusBarView_ = new KTStatusBarView;
+    stringMatrix_ = new QButtonGroup(window_.get());
+    stringMatrix_->setExclusive(true);
+    const std::array<QPushButton*, 6> cells{ui_->stringButton0, ui_->stringButton1,
+                                            ui_->stringButton2, ui_->stringButton3,
+                                            ui_->stringButton4, ui_->stringButton5};
+    for (QPushButton* cell : cells)
+        stringMatrix_->addButton(cell, cell->property("tag").toInt());
+    stringMenuItems_ = {ui_->string1MenuItem, ui_->string2MenuItem, ui_->string3MenuItem,
+                        ui_->string4MenuItem, ui_->string5MenuItem, ui_->string6MenuItem};
+    debugMenuItem_ = ui_->debugMenu->menuAction();
+    buildDockMenu();
+    connectControls();
+    awakeFromNib();
+}
+
+QCheckBox* KTAppController::autotuneButton() const {
+    return ui_->autotuneButton;
+}
+QComboBox* KTAppController::devicePopUpButton() const {
+    return ui_->devicePopUpButton;
+}
+QSlider* KTAppController::volumeSlider() const {
+    return ui_->volumeSlider;
+}
+QAction* KTAppController::autoModeMenuItem() const {
+    return ui_->autoModeMenuItem;
+}
+QMenu* KTAppController::debugMenu() const {
+    return ui_->debugMenu;
+}
+
+void KTAppController::awakeFromNib() {
+    auto placeIn = [](QWidget* placeholder, QWidget* view) {
+        auto* layout = new QVBoxLayout(placeholder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view);
+    };
+    placeIn(ui_->mainPlaceholderView, mainView_);
+    placeIn(ui_->statusBarPlaceholderView, statusBarView_);
+
+    setIsInAutomode(KTPreferencesManager::sharedInstance().isInAutoMode());
+    ui_->autotuneButton->setChecked(isInAutomode_);
+
+    setPreferedDevice();
+    updateDevicePopUp();
+
+    updateStringMatrix();
+    updateStringMenuItems();
+
+    for (QAbstractButton* cell : stringMatrix_->buttons())
+        cell->setEnabled(!isInAutomode_);
+
+    if (!KTPreferencesManager::sharedInstance().debug())
+        window_->menuBar()->removeAction(debugMenuItem_);
+}
+
+void KTAppController::applicationDidFinishLaunching() {
+    tuningThread_ =
+        KTTuningThread::create(0, standardFrequenciesForSteps(0), device_,
+                               std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
+    startTuningThread();
+}
+
+void KTAppController::applicationWillTerminate() {
+    stopTuningThread();
+}
+
+void KTAppController::visitWebsite() {
+    const QString server =
+        QString::fromStdString(KTUserDefaults::standardUserDefaults().stringForKey(kWebServerKey));
+    QDesktopServices::openUrl(QUrl(server + "/Fretly"));
+}
+
+std::optional<KTToneList> KTAppController::standardFrequenciesForSteps(float steps) const {
+    return KTTonesForTuning(KTTuningManager::sharedInstance().tuningDescriptionForTuningName(
+                                KTPreferencesManager::sharedInstance().tuningName()),
+                            steps);
+}
+
+void KTAppController::startTuningThread() {
+    if (tuningThread_)
+        tuningThread_->start();
+}
+
+void KTAppController::stopTuningThread() {
+    if (tuningThread_)
+        tuningThread_->stop();
+}
+
+void KTAppController::restartTuningThreadWithSteps(float steps) {
+    stopTuningThread();
+    tuningThread_.reset();
+    tuningThread_ =
+        KTTuningThread::create(steps, standardFrequenciesForSteps(steps), device_,
+                               std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
+    startTuningThread();
+}
+
+void KTAppController::detunedStepsChanged(float steps) {
+    stopTuningThread();
+    if (tuningThread_)
+        tuningThread_->setFrequencies(standardFrequenciesForSteps(steps));
+    startTuningThread();
+}
+
+void KTAppController::minAmplitudeChanged(float value) {
+    stopTuningThread();
+    if (tuningThread_)
+        tuningThread_->setMinAmplitude(value);
+    startTuningThread();
+}
+
+void KTAppController::minHarmonicChanged(float value) {
+    stopTuningThread();
+    if (tuningThread_)
+        tuningThread_->setMinHarmonic(value);
+    startTuningThread();
+}
+
+void KTAppController::tuningDidChange() {
+    updateStringMatrix();
+    updateStringMenuItems();
+    restartTuningThreadWithSteps(0);
+}
+
+void KTAppController::setAmplitudesWindowShown(bool shown) {
+    isAmplitudesWindowShown_ = shown;
+    if (tuningThread_)
+        tuningThread_->setShouldSetArray(shown);
+}

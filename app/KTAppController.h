@@ -1,0 +1,149 @@
+#pragma once
+// The application controller: owns the main window's controls and the tuning
+// worker, keeps the mode, the selected string and the current input device,
+// and turns tuning results into the view-update notification. Main thread
+// only, except selectedGuitarString(), which the worker reads.
+#include "KTTone.h"
+#include "KTTuningThreadDelegate.h"
+
+#include <QObject>
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
+
+class KTAudioDevice;
+class KTFrequencyView;
+class KTStatusBarView;
+class KTTuningThread;
+struct KTNotification;
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QMainWindow;
+class QMenu;
+class QSlider;
+class QSystemTrayIcon;
+class QWidget;
+namespace Ui {
+class MainWindow;
+}
+
+class KTAppController : public QObject,
+                        public KTTuningThreadDelegate,
+                        public std::enable_shared_from_this<KTAppController> {
+    Q_OBJECT
+public:
+    // Runs once before the first controller exists: registers the default
+    // preferences and checks for an input device. False: the user was told
+    // there is none and the application must quit.
+    static bool initializeClass();
+    // False (after the critical alert) when no input device exists.
+    static bool checkHardware();
+
+    KTAppController();
+    ~KTAppController() override;
+
+    // Builds the main window from its layout, connects the fields and runs
+    // awakeFromNib. Call once, right after construction.
+    void loadMainWindow();
+    QMainWindow* window() const { return window_.get(); }
+
+    void awakeFromNib();
+    void applicationDidFinishLaunching();
+    void applicationWillTerminate();
+    static bool applicationShouldTerminateAfterLastWindowClosed() { return true; }
+    void visitWebsite();
+
+    // Preferences-window delegate operations.
+    void detunedStepsChanged(float steps);
+    void minAmplitudeChanged(float value);
+    void minHarmonicChanged(float value);
+    void tuningDidChange();
+
+    // Worker management.
+    std::optional<KTToneList> standardFrequenciesForSteps(float steps) const;
+    void startTuningThread();
+    void stopTuningThread();
+    void restartTuningThreadWithSteps(float steps);
+    KTTuningThread* tuningThread() const { return tuningThread_.get(); }
+
+    // Modes, string selection and menus.
+    bool isInAutomode() const { return isInAutomode_; }
+    void setIsInAutomode(bool flag);
+    void toggleBetweenAutoAndManualTuning(QObject* sender);
+    unsigned selectedGuitarString() const override { return selectedGuitarString_.load(); }
+    void setSelectedGuitarString(unsigned string);
+    void stringSelectionDidChange(QObject* sender);
+    void updateStringMatrix();
+    void updateStringMenuItems();
+    bool validateMenuItem(QAction* item);
+    void takeLogLevelFromSendertag(QObject* sender);
+    bool isInDockTuning() const { return isInDockTuning_; }
+    bool isAmplitudesWindowShown() const { return isAmplitudesWindowShown_; }
+    void setAmplitudesWindowShown(bool shown);
+
+    // View update dispatch (KTAppController+Notifications.cpp).
+    void registerNotifications();
+    void deregisterNotifications();
+    void updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) override;
+    void updateViewWithNotification(const KTNotification& notification);
+    void audioHardwareDeviceListDidChange(const KTNotification& notification);
+    void audioPropertyVolumeScalarDidChange(const KTNotification& notification);
+
+    // Input device selection (KTAppController+Devices.cpp).
+    void setPreferedDevice();
+    void updateDevicePopUp();
+    void selectDevicePopupMenuItem();
+    void doDeviceChange();
+    void doVolumeSliderChange();
+    const std::shared_ptr<KTAudioDevice>& device() const { return device_; }
+    void setDevice(const std::shared_ptr<KTAudioDevice>& device);
+
+    // The controls, for the application and its tests.
+    QButtonGroup* stringMatrix() const { return stringMatrix_; }
+    QCheckBox* autotuneButton() const;
+    QComboBox* devicePopUpButton() const;
+    QSlider* volumeSlider() const;
+    KTFrequencyView* frequencyView() const { return frequencyView_; }
+    KTStatusBarView* statusBarView() const { return statusBarView_; }
+    QAction* stringMenuItem(int index) const { return stringMenuItems_[index]; }
+    QAction* stringDockMenuItem(int index) const { return stringDockMenuItems_[index]; }
+    QAction* autoModeMenuItem() const;
+    QMenu* dockMenu() const { return dockMenu_.get(); }
+    QAction* debugMenuItem() const { return debugMenuItem_; }
+    QMenu* debugMenu() const;
+
+private:
+    enum class MenuAction { ToggleMode, SelectString, LogLevel, DockTuning, Other };
+    void connectControls();
+    void buildDockMenu();
+    void validateMenu(QMenu* menu);
+    void selectStringCell(int tag);
+    std::vector<std::string> currentStringNames() const;
+    static void setVolumeSliderValue(QSlider* slider, float volume);
+
+    std::unique_ptr<QMainWindow> window_;
+    std::unique_ptr<Ui::MainWindow> ui_;
+    QButtonGroup* stringMatrix_ = nullptr;
+    KTFrequencyView* frequencyView_ = nullptr;
+    KTStatusBarView* statusBarView_ = nullptr;
+    QWidget* mainView_ = nullptr;
+    std::array<QAction*, 6> stringMenuItems_{};
+    std::array<QAction*, 6> stringDockMenuItems_{};
+    QAction* dockAutoModeMenuItem_ = nullptr;
+    QAction* debugMenuItem_ = nullptr;
+    std::unique_ptr<QMenu> dockMenu_;
+    std::unique_ptr<QSystemTrayIcon> trayIcon_;
+    std::map<QAction*, MenuAction> menuActions_;
+
+    bool isAmplitudesWindowShown_ = false;
+    bool isInAutomode_ = false;
+    bool isInDockTuning_ = false;
+    std::atomic<unsigned> selectedGuitarString_{0};
+    std::shared_ptr<KTTuningThread> tuningThread_;
+    std::shared_ptr<KTAudioDevice> device_;
+    bool fullscreenOn_ = false;
+};

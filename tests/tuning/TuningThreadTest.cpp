@@ -1,0 +1,148 @@
+#include "AudioTestSupport.h"
+#include "KTFrequency.h"
+#include "KTTuningResult.h"
+#include "KTTuningThread.h"
+#include "KTTuningThreadDelegate.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <future>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::vector<float> kStandard = {82.41f, 110.0f, 146.83f, 196.0f, 246.94f, 329.63f};
+
+class RecordingDelegate : public KTTuningThreadDelegate {
+public:
+    unsigned selectedGuitarString() const override { return selected.load(); }
+    void updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) override {
+        results.push_back(result);
+    }
+    std::atomic<unsigned> selected{0};
+    std::vector<std::shared_ptr<KTTuningResult>> results;
+};
+
+KTVirtualRender sine(double frequency, double rate) {
+    auto phase = std::make_shared<double>(0);
+    return [=](float* out, uint32_t frames, uint32_t channels) {
+        for (uint32_t f = 0; f < frames; ++f, *phase += 2 * std::numbers::pi * frequency / rate)
+            for (uint32_t c = 0; c < channels; ++c)
+                out[f * channels + c] = float(0.5 * std::sin(*phase));
+    };
+}
+
+// An analysis object whose refresh fails as no real device can make it.
+class ThrowingFrequency : public KTFrequency {
+public:
+    explicit ThrowingFrequency(std::shared_ptr<KTAudioDevice> device)
+        : KTFrequency(std::move(device)) {}
+    bool refreshAllData() override {
+        ++refreshes;
+        throw std::runtime_error("refresh failed");
+    }
+    std::atomic<int> refreshes{0};
+};
+
+class KTTuningThreadTest : public VirtualHardwareTest {
+protected:
+    std::shared_ptr<KTAudioDevice> liveSine(double frequency) {
+        KTVirtualDevice device = KTVirtualInput("live", "Live", 1, 44100);
+        device.render = sine(frequency, 44100);
+        device.pacing = KTVirtualPacing::RealTime;
+        return KTAudioDevice::deviceWithID(add(std::move(device)));
+    }
+    std::shared_ptr<KTTuningThread> worker(std::shared_ptr<KTAudioDevice> device) {
+        return KTTuningThread::create(0, KTTone::guitarTonesWithFrequencies(kStandard, 0),
+                                      std::move(device), delegate);
+    }
+    bool waitForResults(size_t count) {
+        return mainThread->pumpUntil([&] { return delegate->results.size() >= count; }, 10000);
+    }
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+};
+
+TEST_F(KTTuningThreadTest, ResultsClassifyTheMeasurementAndCarryTheSpectrumOnRequest) {
+    auto tuning = worker(liveSine(110.0 * std::pow(2.0, 0.3 / 12)));
+    delegate->selected = 0;
+    tuning->start();
+    ASSERT_TRUE(waitForResults(1));
+    tuning->stop();
+    const auto first = delegate->results.front();
+    EXPECT_EQ(first->autoNote(), 1);
+    EXPECT_NEAR(first->autoDifference(), 0.3, 0.35);
+    EXPECT_NEAR(first->differenceForGuitarNote(), first->autoDifference() + 5.0, 0.05);
+    EXPECT_FALSE(first->amplitudes());
+
+    tuning->setShouldSetArray(true);
+    mainThread->pump(); // results of passes that ended while stopping
+    delegate->results.clear();
+    tuning->start();
+    ASSERT_TRUE(waitForResults(1));
+    tuning->stop();
+    ASSERT_TRUE(delegate->results.front()->amplitudes());
+    EXPECT_EQ(delegate->results.front()->amplitudes()->size(), 84u); // bins 9..92 at 44.1 kHz
+}
+
+TEST_F(KTTuningThreadTest, StopWaitsForTheCaptureInProgressAndNoCaptureStartsAfterIt) {
+    const KTAudioDeviceID id = add(KTVirtualInput("manual", "Manual")); // fed only by deliver()
+    auto tuning = worker(KTAudioDevice::deviceWithID(id));
+    tuning->start();
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return hardware->isRunning(id); }, 5000));
+
+    auto stopped = std::async(std::launch::async, [&] { tuning->stop(); });
+    EXPECT_EQ(stopped.wait_for(400ms), std::future_status::timeout);
+    hardware->deliver(id, std::vector<float>(8192, 0.25f));
+    ASSERT_EQ(stopped.wait_for(10s), std::future_status::ready);
+    EXPECT_FALSE(tuning->isLoopRunning());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(hardware->isRunning(id));
+}
+
+TEST_F(KTTuningThreadTest, ARefreshThatThrowsEndsTheLoopWithOneError) {
+    auto analysis = std::make_unique<ThrowingFrequency>(liveSine(110));
+    ThrowingFrequency* throwing = analysis.get();
+    auto tuning = KTTuningThread::createWithAnalysis(std::move(analysis), delegate);
+    tuning->start();
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return !tuning->isLoopRunning(); }, 5000));
+    const auto messages = log.messages();
+    EXPECT_EQ(
+        std::count(messages.begin(), messages.end(), "Catched exception while refreshing data"), 1);
+    EXPECT_EQ(throwing->refreshes.load(), 1);
+    EXPECT_TRUE(tuning->shouldRun()); // left set: only a new start runs the loop again
+    EXPECT_TRUE(delegate->results.empty());
+
+    tuning->start();
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return throwing->refreshes.load() == 2; }, 5000));
+    tuning->stop();
+}
+
+TEST_F(KTTuningThreadTest, FailingCapturesGiveNoResultsUntilStopped) {
+    const KTAudioDeviceID id = add(KTVirtualInput("broken", "Broken"));
+    hardware->addFault({KTVirtualCall::Start});
+    for (auto tuning : {worker(KTAudioDevice::deviceWithID(id)), worker(nullptr)}) {
+        tuning->start();
+        mainThread->pumpUntil([] { return false; }, 600);
+        EXPECT_TRUE(tuning->isLoopRunning());
+        tuning->stop();
+        EXPECT_FALSE(tuning->isLoopRunning());
+    }
+    EXPECT_TRUE(delegate->results.empty());
+}
+
+TEST_F(KTTuningThreadTest, ResultsReachADelegateOnlyWhileItExists) {
+    auto tuning = worker(liveSine(196));
+    tuning->start();
+    ASSERT_TRUE(waitForResults(1));
+    tuning->stop();
+    std::weak_ptr<RecordingDelegate> gone = delegate;
+    delegate.reset();
+    mainThread->pump(); // a result still queued for a delegate that is gone
+    EXPECT_TRUE(gone.expired());
+}
+
+} // namespace
