@@ -68,7 +68,7 @@ public:
     void startTuningThread();
     void stopTuningThread();
     void restartTuningThreadWithSteps(float steps);
-    KTTuningThread* tuningThread() const { return tuningThread_.get(); }
+    const std::shared_ptr<KTTuningThread>& tuningThread() const { return tuningThread_; }
 
     // Modes, string selection and menus.
     bool isInAutomode() const { return isInAutomode_; }

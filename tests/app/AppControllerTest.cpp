@@ -1,0 +1,288 @@
+#include "AudioTestSupport.h"
+#include "KTAppController.h"
+#include "KTNotificationCenter.h"
+#include "KTPreferencesManager.h"
+#include "KTTuningResult.h"
+#include "KTTuningThread.h"
+#include "Notifications.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+KTVirtualDevice liveInput(std::string uid, std::string name, double frequency = 110.0) {
+    KTVirtualDevice device = KTVirtualInput(std::move(uid), std::move(name), 2, 44100);
+    auto phase = std::make_shared<double>(0);
+    device.render = [=](float* out, uint32_t frames, uint32_t channels) {
+        for (uint32_t f = 0; f < frames; ++f, *phase += 2 * std::numbers::pi * frequency / 44100)
+            for (uint32_t c = 0; c < channels; ++c)
+                out[f * channels + c] = float(0.5 * std::sin(*phase));
+    };
+    device.pacing = KTVirtualPacing::RealTime;
+    device.state.record.volumes = {0.8f, 0.8f, 0.8f};
+    return device;
+}
+
+// Records every view-update notification.
+struct ViewUpdates {
+    ViewUpdates() {
+        KTNotificationCenter::defaultCenter().addObserver(
+            this, kKTViewsShouldUpdate, [this](const KTNotification& n) { notes.push_back(n); });
+    }
+    ~ViewUpdates() { KTNotificationCenter::defaultCenter().removeObserver(this); }
+    std::vector<KTNotification> notes;
+};
+
+bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class AppControllerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("HOME", home.path().toUtf8());
+        KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
+        KTAudioHardware::install(hardware);
+        KTAudioDevice::load();
+        KTPreferencesManager::registerStandardDefaults();
+    }
+    void TearDown() override {
+        controller.reset();
+        KTAudioHardware::install(nullptr);
+        KTMainThread::setQueue(nullptr);
+    }
+    void launch() {
+        controller = std::make_shared<KTAppController>();
+        controller->loadMainWindow();
+        controller->applicationDidFinishLaunching();
+    }
+    std::vector<QString> popUpTitles() const {
+        std::vector<QString> titles;
+        for (int i = 0; i < controller->devicePopUpButton()->count(); ++i)
+            titles.push_back(controller->devicePopUpButton()->itemText(i));
+        return titles;
+    }
+    KTPreferencesManager& prefs() { return KTPreferencesManager::sharedInstance(); }
+
+    QTemporaryDir home;
+    TestSettings settings{0};
+    std::shared_ptr<KTVirtualAudioHardware> hardware = std::make_shared<KTVirtualAudioHardware>();
+    std::shared_ptr<KTAppController> controller;
+};
+
+TEST_F(AppControllerTest, LaunchRestoresTheStoredModeAndNamesTheStrings) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    prefs().setIsInAutoMode(true);
+    launch();
+    EXPECT_TRUE(controller->isInAutomode());
+    EXPECT_TRUE(controller->autotuneButton()->isChecked());
+    std::vector<QString> cells;
+    for (int tag = 0; tag < 6; ++tag) {
+        EXPECT_FALSE(controller->stringMatrix()->button(tag)->isEnabled());
+        cells.push_back(controller->stringMatrix()->button(tag)->text());
+    }
+    EXPECT_EQ(cells, (std::vector<QString>{"E2", "A2", "D3", "G3", "B3", "E4"}));
+    EXPECT_EQ(controller->stringMenuItem(0)->text(), "String E2");
+    EXPECT_EQ(controller->stringDockMenuItem(5)->text(), "String E4");
+    EXPECT_FALSE(controller->window()->menuBar()->actions().contains(controller->debugMenuItem()));
+    ASSERT_NE(controller->tuningThread(), nullptr);
+    EXPECT_TRUE(controller->tuningThread()->isLoopRunning());
+}
+
+TEST_F(AppControllerTest, DebugMenuStaysWhenDebugIsOnAndSetsTheLogLevel) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    KTUserDefaults::standardUserDefaults().setArgumentDomain({"-debug", "YES"});
+    launch();
+    EXPECT_TRUE(controller->window()->menuBar()->actions().contains(controller->debugMenuItem()));
+    QAction* level5 = nullptr;
+    for (QAction* item : controller->debugMenu()->actions())
+        if (item->property("tag").toInt() == 5)
+            level5 = item;
+    ASSERT_NE(level5, nullptr);
+    controller->validateMenuItem(level5);
+    EXPECT_FALSE(level5->isChecked());
+    level5->trigger();
+    EXPECT_EQ(KTUserDefaults::standardUserDefaults().integerForKey("logLevel"), 5);
+    controller->validateMenuItem(level5);
+    EXPECT_TRUE(level5->isChecked());
+}
+
+TEST_F(AppControllerTest, ModeChangesRestartTheWorkerOnlyWhenTheModeChanges) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    prefs().setIsInAutoMode(true);
+    launch();
+    KTTuningThread* worker = controller->tuningThread().get();
+    const int loops = worker->loopsStarted();
+    controller->setIsInAutomode(true);
+    EXPECT_EQ(worker->loopsStarted(), loops);
+
+    controller->setSelectedGuitarString(4);
+    controller->autotuneButton()->click(); // to manual
+    EXPECT_FALSE(controller->isInAutomode());
+    EXPECT_FALSE(prefs().isInAutoMode());
+    EXPECT_EQ(controller->selectedGuitarString(), 0u);
+    EXPECT_EQ(controller->stringMatrix()->checkedId(), 0);
+    EXPECT_TRUE(controller->stringMatrix()->button(3)->isEnabled());
+    EXPECT_EQ(controller->tuningThread().get(), worker); // the same worker, restarted
+    EXPECT_GT(worker->loopsStarted(), loops);
+
+    // The checked mode item in manual mode shows "off"; choosing it flips it on.
+    QAction* modeItem = controller->autoModeMenuItem();
+    controller->validateMenuItem(modeItem);
+    EXPECT_FALSE(modeItem->isChecked());
+    modeItem->trigger();
+    EXPECT_TRUE(controller->isInAutomode());
+}
+
+TEST_F(AppControllerTest, StringItemsAreCheckedAndEnabledOnlyInManualMode) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    prefs().setIsInAutoMode(false);
+    launch();
+    controller->stringMenuItem(3)->trigger();
+    EXPECT_EQ(controller->selectedGuitarString(), 3u);
+    for (int i = 0; i < 6; ++i)
+        for (QAction* item : {controller->stringMenuItem(i), controller->stringDockMenuItem(i)}) {
+            EXPECT_TRUE(controller->validateMenuItem(item));
+            EXPECT_EQ(item->isChecked(), i == 3) << i;
+        }
+    controller->setIsInAutomode(true);
+    EXPECT_FALSE(controller->validateMenuItem(controller->stringMenuItem(3)));
+    EXPECT_FALSE(controller->stringMenuItem(3)->isChecked());
+}
+
+struct DispatchCase {
+    bool automatic;
+    bool panelOpen;
+    int expectedString;
+    float expectedSteps;
+    bool expectAmplitudes;
+};
+
+class DispatchTest : public AppControllerTest,
+                     public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(DispatchTest, ViewUpdateCarriesStringAndStepsByMode) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    prefs().setIsInAutoMode(GetParam().automatic);
+    launch();
+    controller->stopTuningThread();
+    if (!GetParam().automatic)
+        controller->setSelectedGuitarString(2);
+    controller->stopTuningThread();
+    controller->setAmplitudesWindowShown(GetParam().panelOpen);
+    QApplication::processEvents();
+    ViewUpdates updates;
+    auto result = std::make_shared<KTTuningResult>(4, -0.3f, 1.5f);
+    result->setAmplitudes(std::vector<float>{1, 2, 3});
+    controller->updateViewsWithTuningResult(result);
+    ASSERT_EQ(updates.notes.size(), 1u);
+    const KTNotification& n = updates.notes[0];
+    EXPECT_EQ(n.sender, controller.get());
+    EXPECT_EQ(n.value<int>("string", -1), GetParam().expectedString);
+    EXPECT_FLOAT_EQ(n.value<float>("steps", 99), GetParam().expectedSteps);
+    EXPECT_EQ(n.has("amplitudes"), GetParam().expectAmplitudes);
+    EXPECT_EQ(controller->stringMatrix()->checkedId(), GetParam().expectedString);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DispatchTest,
+                         ::testing::Values(DispatchCase{true, false, 4, -0.3f, false},
+                                           DispatchCase{false, false, 2, 1.5f, false},
+                                           DispatchCase{true, true, 4, -0.3f, true}));
+
+TEST_F(AppControllerTest, PopUpListsDevicesAndDataSourcesAndSelectsTheStoredChoice) {
+    const KTAudioDeviceID card = hardware->addDevice(
+        withDataSources(liveInput("card", "Sound Card"), {"Microphone", "Line", "Digital"}, 1));
+    const KTAudioDeviceID usb = hardware->addDevice(liveInput("usb", "USB Interface"));
+    prefs().setDeviceUID("card");
+    prefs().setDeviceSourceName("Line");
+    launch();
+    EXPECT_EQ(popUpTitles(), (std::vector<QString>{"Sound Card - Microphone", "Sound Card - Line",
+                                                   "Sound Card - Digital", "USB Interface"}));
+    QComboBox* popUp = controller->devicePopUpButton();
+    EXPECT_EQ(popUp->currentText(), "Sound Card - Line");
+    EXPECT_EQ(popUp->itemData(0).toUInt(), card);
+    EXPECT_EQ(popUp->itemData(2, Qt::UserRole + 1).toString(), "Digital");
+    EXPECT_EQ(popUp->itemData(3).toUInt(), usb);
+    EXPECT_FALSE(popUp->itemData(3, Qt::UserRole + 1).isValid());
+    EXPECT_EQ(hardware->state(card).currentDataSource, 2u);
+
+    std::weak_ptr<KTTuningThread> before = controller->tuningThread();
+    popUp->setCurrentIndex(3);
+    controller->doDeviceChange();
+    EXPECT_EQ(prefs().deviceUID(), "usb");
+    EXPECT_EQ(prefs().deviceSourceName(), "");
+    EXPECT_EQ(controller->device()->deviceID(), usb);
+    EXPECT_TRUE(before.expired()); // replaced by a worker on the new device
+}
+
+TEST_F(AppControllerTest, FirstLaunchStoresTheDefaultDevice) {
+    hardware->addDevice(withDataSources(liveInput("card", "Sound Card"), {"Mic", "Line"}, 2));
+    launch();
+    EXPECT_EQ(prefs().deviceUID(), "card");
+    EXPECT_EQ(prefs().deviceSourceName(), "Line");
+    EXPECT_EQ(controller->devicePopUpButton()->currentText(), "Sound Card - Line");
+}
+
+TEST_F(AppControllerTest, VolumeSliderFollowsTheCurrentDeviceOnly) {
+    const KTAudioDeviceID in = hardware->addDevice(liveInput("in", "Line In"));
+    const KTAudioDeviceID other = hardware->addDevice(liveInput("other", "Other"));
+    prefs().setDeviceUID("in");
+    launch();
+    QSlider* slider = controller->volumeSlider();
+    EXPECT_EQ(slider->value(), 800);
+    hardware->changeVolume(other, 0, 1, 0.2f);
+    hardware->changeVolume(in, 0, 1, 0.4f);
+    ASSERT_TRUE(processEventsUntil([&] { return slider->value() == 400; }));
+
+    slider->setValue(500); // as the user moves it
+    const auto state = hardware->state(in);
+    for (float v : state.record.volumes)
+        EXPECT_FLOAT_EQ(v, 0.5f);
+}
+
+TEST_F(AppControllerTest, UnpluggingTheCurrentDeviceSwitchesToTheDefault) {
+    const KTAudioDeviceID builtIn = hardware->addDevice(liveInput("builtin", "Built-in"));
+    const KTAudioDeviceID usb = hardware->addDevice(liveInput("usb", "USB"));
+    hardware->setDefaultInputDevice(builtIn);
+    prefs().setDeviceUID("usb");
+    launch();
+    ASSERT_EQ(controller->device()->deviceID(), usb);
+    std::weak_ptr<KTTuningThread> before = controller->tuningThread();
+    hardware->removeDevice(usb);
+    ASSERT_TRUE(processEventsUntil([&] { return before.expired(); }));
+    EXPECT_EQ(controller->device()->deviceID(), builtIn);
+    EXPECT_EQ(prefs().deviceUID(), "builtin");
+    EXPECT_EQ(popUpTitles(), std::vector<QString>{"Built-in"});
+    EXPECT_TRUE(controller->tuningThread()->isLoopRunning());
+}
+
+TEST_F(AppControllerTest, ResultsOfTheRunningWorkerReachTheViews) {
+    hardware->addDevice(liveInput("in", "Line In", 196.0));
+    prefs().setIsInAutoMode(true);
+    launch();
+    ViewUpdates updates;
+    ASSERT_TRUE(processEventsUntil([&] { return !updates.notes.empty(); }));
+    EXPECT_EQ(updates.notes[0].value<int>("string", -1), 3);
+    EXPECT_NEAR(updates.notes[0].value<float>("steps", 99), 0.0f, 0.4f);
+}
+
+} // namespace
