@@ -824,8 +824,12 @@ KTAudioStatus KTPulseAudioHardware::deviceStart(KTAudioDeviceID id, KTAudioDevic
     if (capture.delivering)
         return kAudioHardwareNoError;
     if (capture.stream) {
-        resumeStream(*d, capture);
-        return kAudioHardwareNoError;
+        const pa_stream_state_t state = pa_stream_get_state(capture.stream.get());
+        if (state == PA_STREAM_READY)
+            resumeStream(*d, capture);
+        if (PA_STREAM_IS_GOOD(state)) // ready, or being opened by another start
+            return kAudioHardwareNoError;
+        capture.stream.reset(); // one that failed meanwhile is opened anew
     }
     const KTAudioStatus status = openStream(*d, capture, *device);
     if (status)
