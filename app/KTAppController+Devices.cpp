@@ -8,6 +8,7 @@
 #include "ui_MainWindow.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -64,9 +65,14 @@ void KTAppController::setDevice(const std::shared_ptr<KTAudioDevice>& device) {
     if (device_)
         device_->removePropertyListener();
     device_ = device;
-    if (!device_)
+    if (!device_) {
+        if (deviceReadout_)
+            deviceReadout_->clear();
         return;
+    }
     device_->addPropertyListener();
+    if (deviceReadout_)
+        deviceReadout_->setText(QString::fromStdString(device_->deviceName().value_or("")));
     if (ui_)
         setVolumeSliderValue(ui_->volumeSlider, device_->volumeForChannel(0, kKTRecordDirection));
 }

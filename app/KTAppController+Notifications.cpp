@@ -2,6 +2,7 @@
 // views through the view-update notification.
 #include "KTAppController.h"
 #include "KTAudioDevice.h"
+#include "KTLog.h"
 #include "KTNotificationCenter.h"
 #include "KTTuningResult.h"
 #include "Notifications.h"
@@ -33,11 +34,15 @@ void KTAppController::updateViewsWithTuningResult(const std::shared_ptr<KTTuning
     }
     if (isAmplitudesWindowShown_ && result->amplitudes())
         info["amplitudes"] = *result->amplitudes();
+    KTLogWithLogLevel(9, "View update: string %d steps %f", std::any_cast<int>(info["string"]),
+                      std::any_cast<float>(info["steps"]));
     KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, this,
                                                            std::move(info));
 }
 
 void KTAppController::updateViewWithNotification(const KTNotification& notification) {
+    const int string = notification.value<int>("string", 0);
     if (!fullscreenOn_ && stringMatrix_)
-        selectStringCell(notification.value<int>("string", 0));
+        selectStringCell(string);
+    showReading(string, notification.value<float>("steps", 0.0f));
 }

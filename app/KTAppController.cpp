@@ -16,11 +16,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace {
 // The maker's web server; a setting so that a fork or a mirror can change it.
@@ -73,9 +76,54 @@ void KTAppController::loadMainWindow() {
     stringMenuItems_ = {ui_->string1MenuItem, ui_->string2MenuItem, ui_->string3MenuItem,
                         ui_->string4MenuItem, ui_->string5MenuItem, ui_->string6MenuItem};
     debugMenuItem_ = ui_->debugMenu->menuAction();
+    buildStatusReadout();
     buildDockMenu();
     connectControls();
     awakeFromNib();
+}
+
+// The status bar names the input device on the left and the string and
+// its deviation in cents on the right.
+void KTAppController::buildStatusReadout() {
+    auto* layout = new QHBoxLayout(statusBarView_);
+    layout->setContentsMargins(8, 0, 8, 0);
+    deviceReadout_ = new QLabel;
+    readingReadout_ = new QLabel;
+    for (QLabel* label : {deviceReadout_, readingReadout_}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+        label->setFont(font);
+    }
+    readingReadout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(deviceReadout_, 1);
+    layout->addWidget(readingReadout_);
+}
+
+QString KTAppController::deviceReadout() const {
+    return deviceReadout_->text();
+}
+QString KTAppController::readingReadout() const {
+    return readingReadout_->text();
+}
+
+void KTAppController::showReading(int string, float steps) {
+    if (!readingReadout_)
+        return;
+    const auto names = currentStringNames();
+    const QString name = string >= 0 && size_t(string) < names.size()
+                             ? QString::fromStdString(KTLocalizedString(names[size_t(string)]))
+                             : QString::number(string + 1);
+    const long cents = std::isfinite(steps) ? std::lround(steps * 100.0f) : 0;
+    QString deviation;
+    if (!std::isfinite(steps) || std::abs(steps) > 12.0f)
+        deviation = KTLocalizedQString("no clear tone");
+    else if (cents == 0)
+        deviation = KTLocalizedQString("in tune");
+    else
+        deviation = KTLocalizedQString("%1 cents")
+                        .arg(QString::asprintf("%+ld", cents).replace('-', QChar(0x2212)));
+    readingReadout_->setText(KTLocalizedQString("String %1: %2").arg(name, deviation));
 }
 
 QCheckBox* KTAppController::autotuneButton() const {

@@ -22,6 +22,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QMainWindow;
 class QMenu;
 class QSlider;
@@ -107,6 +108,9 @@ public:
     QCheckBox* autotuneButton() const;
     QComboBox* devicePopUpButton() const;
     QSlider* volumeSlider() const;
+    // The status bar's texts: the input device, and the string and deviation shown.
+    QString deviceReadout() const;
+    QString readingReadout() const;
     KTFrequencyView* frequencyView() const { return frequencyView_; }
     KTStatusBarView* statusBarView() const { return statusBarView_; }
     QAction* stringMenuItem(int index) const { return stringMenuItems_[index]; }
@@ -124,6 +128,8 @@ private:
     void selectStringCell(int tag);
     std::vector<std::string> currentStringNames() const;
     static void setVolumeSliderValue(QSlider* slider, float volume);
+    void buildStatusReadout();
+    void showReading(int string, float steps);
 
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<Ui::MainWindow> ui_;
@@ -131,6 +137,8 @@ private:
     KTFrequencyView* frequencyView_ = nullptr;
     KTStatusBarView* statusBarView_ = nullptr;
     QWidget* mainView_ = nullptr;
+    QLabel* deviceReadout_ = nullptr;
+    QLabel* readingReadout_ = nullptr;
     std::array<QAction*, 6> stringMenuItems_{};
     std::array<QAction*, 6> stringDockMenuItems_{};
     QAction* dockAutoModeMenuItem_ = nullptr;

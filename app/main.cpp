@@ -1,6 +1,7 @@
 #include "KTAlertPresenter.h"
 #include "KTAppController.h"
 #include "KTAudioBackend.h"
+#include "KTAudioHardware.h"
 #include "KTBundle.h"
 #include "KTCommandLine.h"
 #include "KTLocalizedString.h"
@@ -50,6 +51,8 @@ int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
     QTimer::singleShot(0, [&controller] { controller->applicationDidFinishLaunching(); });
     const int status = QApplication::exec();
     controller.reset();
+    // The backend's threads end before the application object goes away.
+    KTAudioHardware::install(nullptr);
     return status;
 }
 

@@ -22,6 +22,10 @@ FRETLY = {
         "und starten Sie Fretly erneut."),
     "Quit": ("Quit", "Beenden"),
     "String %@": ("String %@", "Saite %@"),
+    "String %1: %2": ("String %1: %2", "Saite %1: %2"),
+    "%1 cents": ("%1 cents", "%1 Cent"),
+    "in tune": ("in tune", "gestimmt"),
+    "no clear tone": ("no clear tone", "kein klarer Ton"),
 }
 
 TUNING_NAMES_DE = {

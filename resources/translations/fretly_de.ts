@@ -20,6 +20,22 @@
         <translation>Saite %@</translation>
     </message>
     <message>
+        <source>String %1: %2</source>
+        <translation>Saite %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 Cent</translation>
+    </message>
+    <message>
+        <source>in tune</source>
+        <translation>gestimmt</translation>
+    </message>
+    <message>
+        <source>no clear tone</source>
+        <translation>kein klarer Ton</translation>
+    </message>
+    <message>
         <source>Double drop D</source>
         <translation>Doppel-Drop-D</translation>
     </message>

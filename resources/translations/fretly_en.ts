@@ -19,6 +19,22 @@
         <source>String %@</source>
         <translation>String %@</translation>
     </message>
+    <message>
+        <source>String %1: %2</source>
+        <translation>String %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cents</source>
+        <translation>%1 cents</translation>
+    </message>
+    <message>
+        <source>in tune</source>
+        <translation>in tune</translation>
+    </message>
+    <message>
+        <source>no clear tone</source>
+        <translation>no clear tone</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
