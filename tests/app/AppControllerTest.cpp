@@ -208,6 +208,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, DispatchTest,
                                            DispatchCase{false, false, 2, 1.5f, false},
                                            DispatchCase{true, true, 4, -0.3f, true}));
 
+TEST_F(AppControllerTest, StatusBarNamesTheInputAndTheDeviationInCents) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    launch();
+    controller->stopTuningThread();
+    EXPECT_EQ(controller->deviceReadout(), "Line In");
+    const std::vector<std::pair<float, QString>> cases = {{-0.104f, "String A2: \u221210 cents"},
+                                                          {0.03f, "String A2: +3 cents"},
+                                                          {0.004f, "String A2: in tune"},
+                                                          {-76.0f, "String A2: no clear tone"}};
+    for (const auto& [steps, text] : cases) {
+        KTNotificationCenter::defaultCenter().postNotification(
+            kKTViewsShouldUpdate, controller.get(), {{"string", 1}, {"steps", steps}});
+        EXPECT_EQ(controller->readingReadout(), text) << steps;
+    }
+}
+
 TEST_F(AppControllerTest, PopUpListsDevicesAndDataSourcesAndSelectsTheStoredChoice) {
     const KTAudioDeviceID card = hardware->addDevice(
         withDataSources(liveInput("card", "Sound Card"), {"Microphone", "Line", "Digital"}, 1));
