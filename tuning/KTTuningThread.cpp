@@ -39,22 +39,29 @@ KTTuningThread::~KTTuningThread() = default;
 void KTTuningThread::start() {
     setShouldRun(true);
     {
-        std::lock_guard lock(loopMutex_);
-        ++runningLoops_;
+        std::lock_guard lock(loop_->mutex);
+        ++loop_->running;
     }
     ++loopsStarted_;
-    KTDetachNewThread([self = shared_from_this()] { self->run(); });
+    KTDetachNewThread([self = shared_from_this()]() mutable {
+        self->run();
+        const std::shared_ptr<LoopState> loop = self->loop_;
+        self.reset();
+        std::lock_guard lock(loop->mutex);
+        --loop->running;
+        loop->changed.notify_all();
+    });
 }
 
 void KTTuningThread::stop() {
     setShouldRun(false);
-    std::unique_lock lock(loopMutex_);
-    loopChanged_.wait(lock, [this] { return runningLoops_ == 0; });
+    std::unique_lock lock(loop_->mutex);
+    loop_->changed.wait(lock, [this] { return loop_->running == 0; });
 }
 
 bool KTTuningThread::isLoopRunning() const {
-    std::lock_guard lock(loopMutex_);
-    return runningLoops_ > 0;
+    std::lock_guard lock(loop_->mutex);
+    return loop_->running > 0;
 }
 
 void KTTuningThread::setShouldRun(bool shouldRun) {
@@ -65,8 +72,8 @@ void KTTuningThread::setShouldRun(bool shouldRun) {
         shouldRun_.store(false);
     std::lock_guard lock(lock_);
     shouldRun_.store(shouldRun);
-    { std::lock_guard loop(loopMutex_); }
-    loopChanged_.notify_all(); // wakes a pause after a failed pass
+    { std::lock_guard loop(loop_->mutex); }
+    loop_->changed.notify_all(); // wakes a pause after a failed pass
 }
 
 void KTTuningThread::run() {
@@ -77,9 +84,6 @@ void KTTuningThread::run() {
         if (pass == Pass::Failed)
             pauseAfterFailedPass();
     }
-    std::lock_guard lock(loopMutex_);
-    --runningLoops_;
-    loopChanged_.notify_all();
 }
 
 KTTuningThread::Pass KTTuningThread::runOnePass() {
@@ -115,8 +119,8 @@ void KTTuningThread::deliver(unsigned selectedString) {
 }
 
 void KTTuningThread::pauseAfterFailedPass() {
-    std::unique_lock lock(loopMutex_);
-    loopChanged_.wait_for(lock, kFailedPassPause, [this] { return !shouldRun_.load(); });
+    std::unique_lock lock(loop_->mutex);
+    loop_->changed.wait_for(lock, kFailedPassPause, [this] { return !shouldRun_.load(); });
 }
 
 void KTTuningThread::setFrequencies(const std::optional<KTToneList>& frequencies) {

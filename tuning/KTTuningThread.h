@@ -72,7 +72,14 @@ private:
     std::atomic<int> loopsStarted_{0};
     std::mutex lock_;
 
-    mutable std::mutex loopMutex_;
-    std::condition_variable loopChanged_;
-    int runningLoops_ = 0;
+    // Shared with the loop's thread, which announces the end of the loop
+    // only after it has let go of the worker: once stop() returns, the
+    // worker (and the reader with its I/O procedure) is never destroyed on
+    // that thread behind the caller's back.
+    struct LoopState {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int running = 0;
+    };
+    std::shared_ptr<LoopState> loop_ = std::make_shared<LoopState>();
 };
