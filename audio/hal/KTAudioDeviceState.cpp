@@ -170,3 +170,26 @@ KTAudioStatus KTCopyDeviceList(const std::vector<KTAudioDeviceID>& ids, uint32_t
     *ioSize = size;
     return kAudioHardwareNoError;
 }
+
+KTAudioStatus KTHardwarePropertyInfo(KTAudioPropertyID property, size_t deviceCount,
+                                     uint32_t* outSize, bool* outWritable) {
+    uint32_t size = 0;
+    switch (property) {
+    case kAudioHardwarePropertyDevices:
+        size = uint32_t(deviceCount * sizeof(KTAudioDeviceID));
+        break;
+    case kAudioHardwarePropertyDefaultInputDevice:
+        size = sizeof(KTAudioDeviceID);
+        break;
+    case kAudioHardwarePropertyDeviceForUID:
+        size = sizeof(KTAudioValueTranslation);
+        break;
+    default:
+        return kAudioHardwareUnknownPropertyError;
+    }
+    if (outSize)
+        *outSize = size;
+    if (outWritable)
+        *outWritable = false;
+    return kAudioHardwareNoError;
+}

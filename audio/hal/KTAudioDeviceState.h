@@ -54,6 +54,12 @@ KTAudioStatus KTCopyPropertyValue(const T& value, uint32_t* ioSize, void* out) {
 // Hands out a new string that the caller owns.
 KTAudioStatus KTCopyPropertyString(const std::string& value, uint32_t* ioSize, void* out);
 
+// Size and writability of the hardware-level properties both backends
+// answer: the device list of `deviceCount` IDs, the default input device and
+// the UID translation.
+KTAudioStatus KTHardwarePropertyInfo(KTAudioPropertyID property, size_t deviceCount,
+                                     uint32_t* outSize, bool* outWritable);
+
 // Answers 'dev#' from an ordered list of IDs.
 KTAudioStatus KTCopyDeviceList(const std::vector<KTAudioDeviceID>& ids, uint32_t* ioSize,
                                void* out);

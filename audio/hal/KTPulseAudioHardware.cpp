@@ -687,25 +687,7 @@ KTAudioStatus KTPulseAudioHardware::getPropertyInfo(KTAudioPropertyID property, 
     Locked lock(*d);
     if (!d->connected)
         return kAudioHardwareNotRunningError;
-    uint32_t size = 0;
-    switch (property) {
-    case kAudioHardwarePropertyDevices:
-        size = uint32_t(d->devices.size() * sizeof(KTAudioDeviceID));
-        break;
-    case kAudioHardwarePropertyDefaultInputDevice:
-        size = sizeof(KTAudioDeviceID);
-        break;
-    case kAudioHardwarePropertyDeviceForUID:
-        size = sizeof(KTAudioValueTranslation);
-        break;
-    default:
-        return kAudioHardwareUnknownPropertyError;
-    }
-    if (outSize)
-        *outSize = size;
-    if (outWritable)
-        *outWritable = false;
-    return kAudioHardwareNoError;
+    return KTHardwarePropertyInfo(property, d->devices.size(), outSize, outWritable);
 }
 
 KTAudioStatus KTPulseAudioHardware::getProperty(KTAudioPropertyID property, uint32_t* ioSize,

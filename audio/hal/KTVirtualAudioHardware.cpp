@@ -245,25 +245,7 @@ KTAudioStatus KTVirtualAudioHardware::getPropertyInfo(KTAudioPropertyID property
     std::lock_guard lock(mutex_);
     if (KTAudioStatus s = fault(KTVirtualCall::HardwareGetPropertyInfo, 0, 0, 0, property))
         return s;
-    uint32_t size = 0;
-    switch (property) {
-    case kAudioHardwarePropertyDevices:
-        size = uint32_t(devices_.size() * sizeof(KTAudioDeviceID));
-        break;
-    case kAudioHardwarePropertyDefaultInputDevice:
-        size = sizeof(KTAudioDeviceID);
-        break;
-    case kAudioHardwarePropertyDeviceForUID:
-        size = sizeof(KTAudioValueTranslation);
-        break;
-    default:
-        return kAudioHardwareUnknownPropertyError;
-    }
-    if (outSize)
-        *outSize = size;
-    if (outWritable)
-        *outWritable = false;
-    return kAudioHardwareNoError;
+    return KTHardwarePropertyInfo(property, devices_.size(), outSize, outWritable);
 }
 
 KTAudioStatus KTVirtualAudioHardware::getProperty(KTAudioPropertyID property, uint32_t* ioSize,
