@@ -1,0 +1,157 @@
+#include "FretlyWindowProcess.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> environmentWith(const std::vector<std::string>& overrides) {
+    std::vector<std::string> env(overrides);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('=') + 1);
+        bool overridden = false;
+        for (const auto& o : overrides)
+            overridden = overridden || o.rfind(key, 0) == 0;
+        if (!overridden)
+            env.push_back(entry);
+    }
+    return env;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings) {
+    std::vector<char*> out;
+    for (auto& s : strings)
+        out.push_back(s.data());
+    out.push_back(nullptr);
+    return out;
+}
+
+} // namespace
+
+FretlyWindowProcess::FretlyWindowProcess() {
+    char pattern[] = "/tmp/fretly-app-XXXXXX";
+    if (mkdtemp(pattern))
+        dir_ = pattern;
+}
+
+FretlyWindowProcess::~FretlyWindowProcess() {
+    if (running()) {
+        ::kill(pid_, SIGKILL);
+        waitForExit(10s);
+    }
+    if (!dir_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+}
+
+bool FretlyWindowProcess::start(const std::vector<std::string>& arguments,
+                                const std::vector<std::string>& environment) {
+    if (dir_.empty())
+        return false;
+    for (const char* sub : {"/config", "/home", "/run"})
+        std::filesystem::create_directories(dir_ + sub);
+    chmod((dir_ + "/run").c_str(), 0700);
+    std::vector<std::string> overrides{"XDG_CONFIG_HOME=" + dir_ + "/config",
+                                       "HOME=" + dir_ + "/home", "XDG_RUNTIME_DIR=" + dir_ + "/run",
+                                       "QT_QPA_PLATFORM=xcb"};
+    overrides.insert(overrides.end(), environment.begin(), environment.end());
+    auto env = environmentWith(overrides);
+    std::vector<std::string> argv{FRETLY_EXECUTABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, (dir_ + "/log").c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    auto args = pointers(argv);
+    auto envp = pointers(env);
+    if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
+        pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid_ > 0;
+}
+
+std::vector<std::string> FretlyWindowProcess::logLines() const {
+    std::ifstream in(dir_ + "/log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string FretlyWindowProcess::logTail(size_t count) const {
+    const auto lines = logLines();
+    std::string tail;
+    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i)
+        tail += lines[i] + "\n";
+    return tail;
+}
+
+std::optional<size_t>
+FretlyWindowProcess::waitForLine(const std::function<bool(const std::string&)>& match,
+                                 std::chrono::milliseconds timeout, size_t from) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    size_t next = from;
+    for (;;) {
+        // Read after checking whether it ended, so that its last lines count.
+        const bool alive = running();
+        const auto lines = logLines();
+        for (; next < lines.size(); ++next)
+            if (match(lines[next]))
+                return next;
+        if (!alive || std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+bool FretlyWindowProcess::running() {
+    if (pid_ <= 0 || status_)
+        return false;
+    int status = 0;
+    const pid_t r = waitpid(pid_, &status, WNOHANG);
+    if (r == 0)
+        return true;
+    if (r != pid_)
+        status_ = -1; // reaped elsewhere: its status is lost
+    else
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+}
+
+std::optional<int> FretlyWindowProcess::waitForExit(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (running()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        std::this_thread::sleep_for(20ms);
+    }
+    return status_;
+}
+
+std::optional<double> numberAfter(const std::string& line, const std::string& label) {
+    const size_t at = line.find(label);
+    if (at == std::string::npos)
+        return std::nullopt;
+    const char* start = line.c_str() + at + label.size();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    if (end == start)
+        return std::nullopt;
+    return value;
+}
