@@ -11,7 +11,7 @@ packages=(
   libpulse-dev pulseaudio pulseaudio-utils
   libfftw3-dev libplist-dev libplist-utils libpugixml-dev libcurl4-openssl-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils imagemagick python3
+  libxcb1-dev xvfb xauth x11-utils imagemagick python3
 )
 
 sudo_cmd=()
