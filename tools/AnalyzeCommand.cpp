@@ -1,11 +1,14 @@
-// fretly --analyze [--json] FILE...: the pitch of each 8192-sample window of
-// audio files, without a display or a sound server.
+// fretly --analyze [--json] [--tuning NAME] FILE...: the pitch of each
+// 8192-sample window of audio files and the string it is classified as,
+// without a display or a sound server.
 #include "KTCommandLine.h"
+#include "KTCommandLineTuning.h"
 #include "KTException.h"
 #include "KTFourier.h"
+#include "KTPreferencesManager.h"
+#include "KTReadingFormat.h"
+#include "KTToneClassifier.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -17,106 +20,11 @@ namespace {
 
 constexpr unsigned kWindowLength = KTFourier::kFourierArrayLength;
 
-// What one window of a file gives. Further per-window fields (the automatic
-// string, its note name, the deviation in steps) go here and into
-// formatWindowResult.
-struct KTAnalyzeWindowResult {
-    std::string file;
-    unsigned window = 0;
-    double time = 0.0;     // start of the window, seconds from the start of the file
-    float frequency = 0.0; // Hz; 1.0 when the window has no pitch
-};
-
-enum class KTAnalyzeFormat { text, json };
-
 struct KTAnalyzeOptions {
-    KTAnalyzeFormat format = KTAnalyzeFormat::text;
+    KTReadingFormat format = KTReadingFormat::text;
+    std::optional<std::string> tuningName; // none: the stored one
     std::vector<std::string> files;
 };
-
-template <typename Value> std::string printfString(const char* format, Value value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-// Length of the well-formed UTF-8 sequence at s[i], or 0 when it is not one.
-size_t utf8SequenceLength(const std::string& s, size_t i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i);
-    size_t length = 0;
-    unsigned min = 0, code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2, min = 0x80, code = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, min = 0x800, code = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, min = 0x10000, code = lead & 0x07;
-    if (length == 0 || i + length > s.size())
-        return 0;
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < min || code > 0x10FFFF || surrogate ? 0 : length;
-}
-
-// A JSON string literal. File names are bytes: what is not UTF-8 becomes
-// U+FFFD so that every line stays valid JSON.
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (size_t i = 0; i < s.size();) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x80) {
-            const size_t length = utf8SequenceLength(s, i);
-            out += length ? s.substr(i, length) : "\\ufffd";
-            i += length ? length : 1;
-            continue;
-        }
-        if (c == '"' || c == '\\')
-            out += {'\\', static_cast<char>(c)};
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c < 0x20)
-            out += printfString("\\u%04x", unsigned(c));
-        else
-            out += static_cast<char>(c);
-        ++i;
-    }
-    return out + "\"";
-}
-
-// The shortest text that reads back as the same value. JSON has no NaN or
-// infinity (a window of infinite samples gives NaN).
-template <typename Number> std::string jsonNumber(Number value) {
-    if (!std::isfinite(value))
-        return "null";
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
-std::string formatWindowResult(const KTAnalyzeWindowResult& r, KTAnalyzeFormat format) {
-    if (format == KTAnalyzeFormat::json)
-        return "{\"file\":" + jsonString(r.file) + ",\"window\":" + std::to_string(r.window) +
-               ",\"time\":" + jsonNumber(r.time) + ",\"frequency\":" + jsonNumber(r.frequency) +
-               "}";
-    return r.file + "\t" + std::to_string(r.window) + "\t" + printfString("%.3f s", r.time) + "\t" +
-           printfString("%.2f Hz", r.frequency);
-}
-
-// Written and flushed at once, so that a reader of a pipe sees each window
-// as soon as it is analysed.
-void printWindowResult(const KTAnalyzeWindowResult& result, KTAnalyzeFormat format) {
-    const std::string line = formatWindowResult(result, format) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
-}
 
 bool reportFailure(const std::string& path, std::string reason) {
     for (char& c : reason)
@@ -150,9 +58,23 @@ bool readWindow(SNDFILE* file, int channels, std::vector<float>& frames,
     return true;
 }
 
+// The window's pitch and the string the tuner would take it for.
+KTReading classify(const KTCommandLineTuning& tuning, const std::string& path, unsigned window,
+                   double time, float frequency) {
+    const int string = KTToneClassifier::autoNote(tuning.tones(), frequency);
+    return {path,
+            window,
+            time,
+            frequency,
+            string,
+            tuning.noteName(string),
+            KTToneClassifier::autoDifference(tuning.tones(), frequency, string)};
+}
+
 // Prints every whole window of the file; false (after one line on stderr)
 // when the file cannot be read or analysed.
-bool analyzeFile(const std::string& path, KTAnalyzeFormat format) {
+bool analyzeFile(const std::string& path, const KTCommandLineTuning& tuning,
+                 const KTReadingPrinter& printer) {
     SF_INFO info{};
     SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)
@@ -167,35 +89,40 @@ bool analyzeFile(const std::string& path, KTAnalyzeFormat format) {
     std::vector<float> frames(size_t(kWindowLength) * info.channels), window(kWindowLength);
     for (unsigned index = 0; readWindow(file.get(), info.channels, frames, window); ++index) {
         const double time = double(index) * kWindowLength / info.samplerate;
-        printWindowResult(
-            {path, index, time, fourier->frequencyFromBuffer(window.data(), kWindowLength)},
-            format);
+        const float frequency = fourier->frequencyFromBuffer(window.data(), kWindowLength);
+        printer.print(classify(tuning, path, index, time, frequency));
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         return reportFailure(path, sf_strerror(file.get()));
     return true;
 }
 
+std::nullopt_t usageError(const std::string& problem) {
+    std::fprintf(stderr, "fretly --analyze: %s; try 'fretly --help'.\n", problem.c_str());
+    return std::nullopt;
+}
+
 std::optional<KTAnalyzeOptions> parseOptions(const std::vector<std::string>& arguments) {
     KTAnalyzeOptions options;
     bool optionsEnded = false;
-    for (const std::string& argument : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (optionsEnded || argument == "-" || argument.rfind('-', 0) != 0) {
             options.files.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "--json") {
-            options.format = KTAnalyzeFormat::json;
+            options.format = KTReadingFormat::json;
+        } else if (argument == "--tuning") {
+            if (i + 1 == arguments.size())
+                return usageError("--tuning needs the name of a tuning");
+            options.tuningName = arguments[++i];
         } else {
-            std::fprintf(stderr, "fretly --analyze: unknown option '%s'; try 'fretly --help'.\n",
-                         argument.c_str());
-            return std::nullopt;
+            return usageError("unknown option '" + argument + "'");
         }
     }
-    if (options.files.empty()) {
-        std::fprintf(stderr, "fretly --analyze: no audio file given; try 'fretly --help'.\n");
-        return std::nullopt;
-    }
+    if (options.files.empty())
+        return usageError("no audio file given");
     return options;
 }
 
@@ -205,8 +132,13 @@ int KTRunAnalyzeCommand(const std::vector<std::string>& arguments) {
     const std::optional<KTAnalyzeOptions> options = parseOptions(arguments);
     if (!options)
         return 2;
+    KTPreferencesManager::registerStandardDefaults();
+    const auto tuning = KTCommandLineTuning::named(options->tuningName);
+    if (!tuning)
+        return 1;
+    const KTReadingPrinter printer(options->format, "file");
     bool allRead = true;
     for (const std::string& path : options->files)
-        allRead = analyzeFile(path, options->format) && allRead;
+        allRead = analyzeFile(path, *tuning, printer) && allRead;
     return allRead ? 0 : 1;
 }

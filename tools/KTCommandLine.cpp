@@ -13,8 +13,9 @@ struct Mode {
 
 const Mode kModes[] = {
     {"--analyze",
-     "--analyze [--json] [--tuning NAME] FILE...  estimate the pitch of each "
-     "8192-sample window of audio files",
+     "--analyze [--json] [--tuning NAME] FILE...\n"
+     "      the pitch of each 8192-sample window of audio files, its string, note\n"
+     "      and deviation in steps",
      KTRunAnalyzeCommand},
     {"--list-tunings", "--list-tunings  list the preset and custom tunings",
      KTRunListTuningsCommand},
@@ -30,6 +31,8 @@ void printHelp() {
     for (const Mode& m : kModes)
         std::cout << "  fretly " << m.usage << "\n";
     std::cout << "  fretly --help  show this help\n\n"
+                 "Tuning (--analyze and --listen):\n"
+                 "  --tuning NAME      a tuning of --list-tunings instead of the stored one\n\n"
                  "Input (window and --listen):\n"
                  "  --demo             use the built-in demo guitar instead of a sound card\n"
                  "  --input-file FILE  play an audio file in real time as the input device\n\n"

@@ -1,10 +1,10 @@
 // Runs the built fretly executable in --analyze mode on real guitar samples
 // and on files written here, as a user would from a terminal.
+#include "FretlyProcess.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -22,68 +22,8 @@ namespace {
 
 constexpr int kWindow = 8192;
 
-struct Finished {
-    int exitCode = -1;
-    QByteArray rawOut;
-    QStringList out; // stdout lines
-    QStringList err; // stderr lines
-};
-
-// A fretly process with its own empty preferences, so that nothing of the
-// user's configuration (a log level, say) changes what it prints.
-class Fretly {
-public:
-    Fretly() {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", config_.path());
-        process_.setProcessEnvironment(env);
-    }
-    void start(const QStringList& arguments) {
-        process_.start(FRETLY_EXECUTABLE, QStringList{"--analyze"} + arguments);
-        ASSERT_TRUE(process_.waitForStarted());
-    }
-    // Through the shell, whose globs pass file names as raw bytes (a
-    // QString argument would turn bytes that are not UTF-8 into U+FFFD).
-    void startInShell(const QString& workingDirectory, const QString& arguments) {
-        process_.setWorkingDirectory(workingDirectory);
-        process_.start("/bin/sh", {"-c", "exec \"$0\" --analyze " + arguments, FRETLY_EXECUTABLE});
-        ASSERT_TRUE(process_.waitForStarted());
-    }
-    QProcess& process() { return process_; }
-    Finished finish() {
-        Finished run;
-        EXPECT_TRUE(process_.waitForFinished(120000));
-        run.exitCode = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
-        run.rawOut = process_.readAllStandardOutput();
-        run.out = lines(run.rawOut);
-        run.err = lines(process_.readAllStandardError());
-        return run;
-    }
-    static QStringList lines(const QByteArray& bytes) {
-        return QString::fromUtf8(bytes).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir config_;
-    QProcess process_;
-};
-
-Finished analyze(const QStringList& arguments) {
-    Fretly fretly;
-    fretly.start(arguments);
-    return fretly.finish();
-}
-
-std::vector<QJsonObject> parseJsonLines(const QStringList& lines) {
-    std::vector<QJsonObject> objects;
-    for (const QString& line : lines) {
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8(), &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
-        EXPECT_TRUE(doc.isObject()) << line.toStdString();
-        objects.push_back(doc.object());
-    }
-    return objects;
+FretlyRun analyze(const QStringList& arguments) {
+    return runFretly(QStringList{"--analyze"} + arguments);
 }
 
 double median(std::vector<double> values) {
@@ -174,12 +114,12 @@ TEST(AnalyzeGuitarTest, MedianWindowFrequencyIsTheMeasuredPitch) {
     QStringList arguments{"--json"};
     for (const Sample& s : samples)
         arguments << s.file;
-    const Finished run = analyze(arguments);
+    const FretlyRun run = analyze(arguments);
     ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
     EXPECT_TRUE(run.err.isEmpty());
 
     std::map<QString, std::vector<double>> frequencies;
-    for (const QJsonObject& o : parseJsonLines(run.out))
+    for (const QJsonObject& o : jsonLines(run.out))
         frequencies[o["file"].toString()].push_back(o["frequency"].toDouble());
     for (const Sample& s : samples) {
         SCOPED_TRACE(s.file.toStdString());
@@ -209,9 +149,9 @@ TEST_P(AnalyzeFormatTest, FirstChannelOfEveryWholeWindowIsAnalysed) {
     const QString file = path(QString("tone.") + c.name);
     ASSERT_TRUE(writeTones(file, c.format, c.rate, c.channels, 4 * kWindow - 1));
 
-    const Finished run = analyze({"--json", file});
+    const FretlyRun run = analyze({"--json", file});
     ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
-    const std::vector<QJsonObject> windows = parseJsonLines(run.out);
+    const std::vector<QJsonObject> windows = jsonLines(run.out);
     ASSERT_EQ(windows.size(), 3u) << "the last, partial window is dropped";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(windows[i]["file"].toString(), file);
@@ -239,13 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AnalyzeCommandTest, TextLinesCarryTheSameValuesAsJson) {
     const QString file = writeTone("tone.wav");
-    const Finished text = analyze({file});
-    const Finished json = analyze({"--json", file});
+    const FretlyRun text = analyze({file});
+    const FretlyRun json = analyze({"--json", file});
     ASSERT_EQ(text.exitCode, 0);
-    const std::vector<QJsonObject> windows = parseJsonLines(json.out);
+    const std::vector<QJsonObject> windows = jsonLines(json.out);
     ASSERT_EQ(text.out.size(), 3);
     ASSERT_EQ(windows.size(), 3u);
-    const QRegularExpression line("^(.*)\\t(\\d+)\\t(\\d+\\.\\d{3}) s\\t(\\d+\\.\\d{2}) Hz$");
+    const QRegularExpression line("^(.*)\\t(\\d+)\\t(\\d+\\.\\d{3}) s\\t(\\d+\\.\\d{2}) Hz\\t"
+                                  "string (\\d)\\t(\\S+)\\t([+-]\\d+\\.\\d{2}) steps$");
     for (int i = 0; i < 3; ++i) {
         const QRegularExpressionMatch m = line.match(text.out[i]);
         ASSERT_TRUE(m.hasMatch()) << text.out[i].toStdString();
@@ -253,6 +194,10 @@ TEST_F(AnalyzeCommandTest, TextLinesCarryTheSameValuesAsJson) {
         EXPECT_EQ(m.captured(2).toInt(), i);
         EXPECT_EQ(m.captured(3), QString::number(windows[i]["time"].toDouble(), 'f', 3));
         EXPECT_EQ(m.captured(4), QString::number(windows[i]["frequency"].toDouble(), 'f', 2));
+        EXPECT_EQ(m.captured(5).toInt(), windows[i]["string"].toInt());
+        EXPECT_EQ(m.captured(6), windows[i]["note"].toString());
+        EXPECT_EQ(m.captured(7).toDouble(),
+                  QString::number(windows[i]["steps"].toDouble(), 'f', 2).toDouble());
     }
 }
 
@@ -263,15 +208,15 @@ TEST_F(AnalyzeCommandTest, JsonEscapesAnyFileName) {
     std::filesystem::create_directory(folder);
     std::filesystem::copy_file(writeTone("tone.wav").toStdString(), folder / name);
 
-    Fretly fretly;
-    fretly.startInShell(dir.path(), "--json odd/*");
-    const Finished run = fretly.finish();
+    FretlyProcess fretly;
+    fretly.startInShell(dir.path(), "--analyze --json odd/*");
+    const FretlyRun run = fretly.finish();
     ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
     EXPECT_EQ(QString::fromUtf8(run.rawOut).toUtf8(), run.rawOut) << "output is UTF-8";
     EXPECT_FALSE(std::any_of(run.rawOut.begin(), run.rawOut.end(), [](char c) {
         return c != '\n' && (unsigned char)c < 0x20;
     })) << "control characters are escaped";
-    const std::vector<QJsonObject> windows = parseJsonLines(run.out);
+    const std::vector<QJsonObject> windows = jsonLines(run.out);
     ASSERT_EQ(windows.size(), 3u);
     EXPECT_EQ(windows[0]["file"].toString().toStdString(), expected);
 }
@@ -282,8 +227,8 @@ TEST_F(AnalyzeCommandTest, EachWindowIsWrittenAsSoonAsItIsAnalysed) {
     const QString tone = writeTone("tone.wav");
     const QString fifo = path("pipe.wav");
     ASSERT_EQ(mkfifo(fifo.toUtf8().constData(), 0600), 0);
-    Fretly fretly;
-    fretly.start({tone, fifo});
+    FretlyProcess fretly;
+    fretly.start({"--analyze", tone, fifo});
     QByteArray early;
     while (early.count('\n') < 3 && fretly.process().waitForReadyRead(30000))
         early += fretly.process().readAllStandardOutput();
@@ -292,7 +237,7 @@ TEST_F(AnalyzeCommandTest, EachWindowIsWrittenAsSoonAsItIsAnalysed) {
     QFile writer(fifo);
     ASSERT_TRUE(writer.open(QIODevice::WriteOnly));
     writer.close(); // empty input: not a sound file
-    const Finished run = fretly.finish();
+    const FretlyRun run = fretly.finish();
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.err.size(), 1);
 }
@@ -308,7 +253,7 @@ TEST_F(AnalyzeCommandTest, UnreadableFilesAreReportedAndTheOthersAnalysed) {
     notes.close();
     const QString slow = writeTone("slow.wav", 100.0, 400, kWindow);
 
-    const Finished run = analyze({first, missing, text, slow, last});
+    const FretlyRun run = analyze({first, missing, text, slow, last});
     EXPECT_NE(run.exitCode, 0);
     ASSERT_EQ(run.err.size(), 3) << run.err.join('\n').toStdString();
     const QStringList bad{missing, text, slow};
@@ -331,7 +276,7 @@ struct UsageCase {
 class AnalyzeUsageTest : public ::testing::TestWithParam<UsageCase> {};
 
 TEST_P(AnalyzeUsageTest, BadArgumentsGiveAOneLineHint) {
-    const Finished run = analyze(GetParam().arguments);
+    const FretlyRun run = analyze(GetParam().arguments);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.out.isEmpty());
     ASSERT_EQ(run.err.size(), 1);
@@ -342,7 +287,8 @@ TEST_P(AnalyzeUsageTest, BadArgumentsGiveAOneLineHint) {
 INSTANTIATE_TEST_SUITE_P(Arguments, AnalyzeUsageTest,
                          ::testing::Values(UsageCase{{"--jsn", "a.wav"}, "'--jsn'"},
                                            UsageCase{{"a.wav", "-x"}, "'-x'"},
-                                           UsageCase{{"--json"}, "no audio file"}));
+                                           UsageCase{{"--json"}, "no audio file"},
+                                           UsageCase{{"a.wav", "--tuning"}, "--tuning needs"}));
 
 } // namespace
 

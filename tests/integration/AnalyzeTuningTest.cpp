@@ -1,0 +1,135 @@
+// fretly --analyze on real guitar recordings: every window is classified
+// against the chosen tuning (application, custom or stored), as the tuner
+// classifies what it hears.
+#include "FretlyProcess.h"
+#include "GuitarSamples.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+const QString kStandard = "E A D G B E - Standard";
+
+// A baritone tuning a fourth below standard, kept only in the custom folder.
+void writeBaritoneTuning(const QString& folder) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + "/Baritone B.plist");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>Name</key><string>Baritone B</string>
+<key>Names</key><array><string>B1</string><string>E2</string><string>A2</string>
+<string>D3</string><string>F#3</string><string>B3</string></array>
+<key>Frequencies</key><array><real>61.74</real><real>82.41</real><real>110.0</real>
+<real>146.83</real><real>185.0</real><real>246.94</real></array>
+</dict></plist>
+)");
+}
+
+struct TuningCase {
+    const char* name;
+    QStringList options; // how the tuning is chosen
+    const char* file;
+    int string;
+    const char* note;
+    double targetHz;
+};
+
+class AnalyzeTuningTest : public ::testing::TestWithParam<TuningCase> {};
+
+TEST_P(AnalyzeTuningTest, WindowsAreClassifiedAgainstTheChosenTuning) {
+    const TuningCase& c = GetParam();
+    const auto sample = guitarSample(c.file);
+    if (!sample)
+        GTEST_SKIP() << "no guitar sample " << c.file << " in " << FRETLY_GUITAR_TESTDATA;
+    FretlyProcess fretly;
+    writeBaritoneTuning(fretly.customTuningsPath());
+    fretly.start(QStringList{"--analyze", "--json"} + c.options + QStringList{sample->path});
+    const FretlyRun run = fretly.finish();
+    ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.join('\n').toStdString();
+
+    // The note fades and a window may catch a partial: judge the string that
+    // most windows give, and the median deviation of those windows.
+    std::map<int, std::vector<double>> stepsByString;
+    for (const QJsonObject& window : jsonLines(run.out)) {
+        const QStringList keys = window.keys();
+        EXPECT_EQ(
+            std::set<QString>(keys.begin(), keys.end()),
+            (std::set<QString>{"file", "window", "time", "frequency", "string", "note", "steps"}));
+        const int string = window["string"].toInt(-1);
+        if (string == c.string) {
+            EXPECT_EQ(window["note"].toString(), c.note);
+        }
+        stepsByString[string].push_back(window["steps"].toDouble());
+    }
+    ASSERT_FALSE(stepsByString.empty());
+    const auto most =
+        std::max_element(stepsByString.begin(), stepsByString.end(),
+                         [](auto& a, auto& b) { return a.second.size() < b.second.size(); });
+    ASSERT_EQ(most->first, c.string);
+    std::vector<double> steps = most->second;
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    EXPECT_NEAR(steps[steps.size() / 2], stepsBetween(sample->truthHz, c.targetHz),
+                halfBinSteps(sample->truthHz, sample->rate));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, AnalyzeTuningTest,
+    ::testing::Values(
+        TuningCase{"StoredDefaultLowE", {}, "timgm_p25_n40_b0_r44100.wav", 0, "E2", 82.41},
+        TuningCase{
+            "StandardA", {"--tuning", kStandard}, "timgm_p25_n45_b0_r48000.wav", 1, "A2", 110.0},
+        TuningCase{"StandardHighE", {}, "timgm_p25_n64_b0_r48000.wav", 5, "E4", 329.63},
+        TuningCase{"QuarterToneFlatA", {}, "freepats_p26_n45_b-50_r48000.wav", 1, "A2", 110.0},
+        TuningCase{"DropDMakesLowETwoStepsSharp",
+                   {"--tuning", "Drop D"},
+                   "timgm_p25_n40_b0_r44100.wav",
+                   0,
+                   "D2",
+                   73.42},
+        TuningCase{"OpenEMakesATwoStepsFlatOfB",
+                   {"--tuning", "Open E"},
+                   "timgm_p25_n45_b0_r48000.wav",
+                   1,
+                   "B2",
+                   123.47},
+        TuningCase{"CustomTuning",
+                   {"--tuning", "Baritone B"},
+                   "timgm_p25_n55_b0_r48000.wav",
+                   4,
+                   "F#3",
+                   185.0},
+        TuningCase{"StoredTuningName",
+                   {"-tuningName", "Drop D"},
+                   "timgm_p25_n40_b0_r44100.wav",
+                   0,
+                   "D2",
+                   73.42},
+        TuningCase{"OptionBeforeStoredTuningName",
+                   {"-tuningName", "Drop D", "--tuning", kStandard},
+                   "timgm_p25_n40_b0_r44100.wav",
+                   0,
+                   "E2",
+                   82.41}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnalyzeUnknownTuningTest, FallsBackToTheStandardTuningAndSaysSoOnce) {
+    const auto sample = guitarSample("timgm_p25_n45_b0_r48000.wav");
+    if (!sample)
+        GTEST_SKIP() << "no guitar samples in " << FRETLY_GUITAR_TESTDATA;
+    const FretlyRun run = runFretly({"--analyze", "--tuning", "Nashville", sample->path});
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.err.size(), 1);
+    EXPECT_TRUE(run.err[0].contains("'Nashville'")) << run.err[0].toStdString();
+    EXPECT_TRUE(run.err[0].contains(kStandard)) << run.err[0].toStdString();
+    ASSERT_FALSE(run.out.isEmpty());
+    EXPECT_TRUE(run.out[1].contains("\tstring 1\tA2\t")) << run.out[1].toStdString();
+}
+
+} // namespace

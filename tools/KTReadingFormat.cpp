@@ -1,0 +1,110 @@
+#include "KTReadingFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+template <typename Value> std::string printfString(const char* format, Value value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Length of the well-formed UTF-8 sequence at s[i], or 0 when it is not one.
+size_t utf8SequenceLength(const std::string& s, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i);
+    size_t length = 0;
+    unsigned min = 0, code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, min = 0x80, code = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, min = 0x800, code = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, min = 0x10000, code = lead & 0x07;
+    if (length == 0 || i + length > s.size())
+        return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code < min || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+std::string escapedAscii(unsigned char c) {
+    switch (c) {
+    case '"':
+        return "\\\"";
+    case '\\':
+        return "\\\\";
+    case '\n':
+        return "\\n";
+    case '\t':
+        return "\\t";
+    case '\r':
+        return "\\r";
+    default:
+        return c < 0x20 ? printfString("\\u%04x", unsigned(c)) : std::string(1, char(c));
+    }
+}
+
+template <typename Number> std::string shortestNumber(Number value) {
+    if (!std::isfinite(value))
+        return "null";
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+} // namespace
+
+std::string KTJsonString(const std::string& s) {
+    std::string out = "\"";
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += escapedAscii(c);
+            ++i;
+            continue;
+        }
+        const size_t length = utf8SequenceLength(s, i);
+        out += length ? s.substr(i, length) : "\\ufffd";
+        i += length ? length : 1;
+    }
+    return out + "\"";
+}
+
+std::string KTJsonNumber(double value) {
+    return shortestNumber(value);
+}
+
+std::string KTJsonNumber(float value) {
+    return shortestNumber(value);
+}
+
+std::string KTReadingPrinter::line(const KTReading& reading) const {
+    return format_ == KTReadingFormat::json ? jsonLine(reading) : textLine(reading);
+}
+
+void KTReadingPrinter::print(const KTReading& reading) const {
+    const std::string text = line(reading) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fflush(stdout);
+}
+
+std::string KTReadingPrinter::textLine(const KTReading& r) const {
+    return r.source + "\t" + std::to_string(r.window) + "\t" + printfString("%.3f s", r.time) +
+           "\t" + printfString("%.2f Hz", r.frequency) + "\tstring " + std::to_string(r.string) +
+           "\t" + r.note + "\t" + printfString("%+.2f steps", r.steps);
+}
+
+std::string KTReadingPrinter::jsonLine(const KTReading& r) const {
+    return "{" + KTJsonString(sourceKey_) + ":" + KTJsonString(r.source) +
+           ",\"window\":" + std::to_string(r.window) + ",\"time\":" + KTJsonNumber(r.time) +
+           ",\"frequency\":" + KTJsonNumber(r.frequency) +
+           ",\"string\":" + std::to_string(r.string) + ",\"note\":" + KTJsonString(r.note) +
+           ",\"steps\":" + KTJsonNumber(r.steps) + "}";
+}
