@@ -20,7 +20,10 @@ const Mode kModes[] = {
     {"--list-tunings", "--list-tunings  list the preset and custom tunings",
      KTRunListTuningsCommand},
     {"--list-devices", "--list-devices  describe every input device", KTRunListDevicesCommand},
-    {"--listen", "--listen [--count N] [--device UID] [--json]  tune in the terminal",
+    {"--listen",
+     "--listen [--count N] [--device UID] [--tuning NAME] [--string N] [--json]\n"
+     "      tune in the terminal: one line per reading; in manual mode\n"
+     "      (-isInAutoMode NO) against string N (0-5, default 0)",
      KTRunListenCommand},
 };
 

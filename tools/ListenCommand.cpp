@@ -1,32 +1,61 @@
-// fretly --listen [--count N] [--device UID] [--json]: captures windows from
-// an input device and prints the frequency of each as it is read. Needs no
-// display; Ctrl-C ends it after the window in progress.
+// fretly --listen [--count N] [--device UID] [--tuning NAME] [--string N]
+// [--json]: runs the tuning worker on an input device and prints each result
+// as the tuner shows it, in the stored mode: automatically the string found
+// and the deviation from it; in manual mode (-isInAutoMode NO) the deviation
+// from the string given by --string. Needs no display; Ctrl-C or SIGTERM
+// ends it after the capture in progress.
 #include "KTAudioBackend.h"
 #include "KTAudioDevice.h"
-#include "KTAudioDeviceReader.h"
 #include "KTCommandLine.h"
-#include "KTUserDefaults.h"
+#include "KTCommandLineTuning.h"
+#include "KTListenDelegate.h"
+#include "KTPreferencesManager.h"
+#include "KTPulseAudioHardware.h"
+#include "KTReadingFormat.h"
+#include "KTTuningResult.h"
+#include "KTTuningThread.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <charconv>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// How often the loop looks at the stop flag and the device.
+constexpr auto kCheckInterval = std::chrono::milliseconds(100);
+// A device that delivers no window for this long is taken as broken, so that
+// the command never hangs in silence. A window takes about 0.2 s.
+constexpr auto kSilenceLimit = std::chrono::seconds(10);
+constexpr unsigned long kHighestString = 5;
+
 struct ListenOptions {
-    std::optional<unsigned long> count; // none: until interrupted
+    std::optional<unsigned long> count; // none: until stopped
     std::string deviceUID;
-    bool json = false;
+    std::optional<std::string> tuningName; // none: the stored one
+    std::optional<unsigned> string;        // none: string 0
+    KTReadingFormat format = KTReadingFormat::text;
 };
 
-volatile std::sig_atomic_t interrupted = 0;
+std::optional<unsigned long> parseNumber(const std::string& text, unsigned long min,
+                                         unsigned long max) {
+    unsigned long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        return std::nullopt;
+    return value;
+}
 
-void onInterrupt(int) {
-    interrupted = 1;
+std::nullopt_t usageError(const std::string& problem) {
+    std::cerr << "fretly --listen: " << problem << "; try 'fretly --help'.\n";
+    return std::nullopt;
 }
 
 std::optional<ListenOptions> parse(const std::vector<std::string>& arguments) {
@@ -35,21 +64,23 @@ std::optional<ListenOptions> parse(const std::vector<std::string>& arguments) {
         const std::string& a = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
         if (a == "--json") {
-            options.json = true;
+            options.format = KTReadingFormat::json;
         } else if (a == "--count" && hasValue) {
-            const std::string& n = arguments[++i];
-            unsigned long count = 0;
-            const auto [end, error] = std::from_chars(n.data(), n.data() + n.size(), count);
-            if (error != std::errc() || end != n.data() + n.size() || count == 0) {
-                std::cerr << "fretly: --count needs a positive number, not '" << n << "'\n";
-                return std::nullopt;
-            }
-            options.count = count;
+            options.count = parseNumber(arguments[++i], 1, ~0ul);
+            if (!options.count)
+                return usageError("--count needs a positive number, not '" + arguments[i] + "'");
+        } else if (a == "--string" && hasValue) {
+            const auto string = parseNumber(arguments[++i], 0, kHighestString);
+            if (!string)
+                return usageError("--string needs a string from 0 to 5, not '" + arguments[i] +
+                                  "'");
+            options.string = static_cast<unsigned>(*string);
         } else if (a == "--device" && hasValue) {
             options.deviceUID = arguments[++i];
+        } else if (a == "--tuning" && hasValue) {
+            options.tuningName = arguments[++i];
         } else {
-            std::cerr << "fretly: unexpected '" << a << "' for --listen; try 'fretly --help'.\n";
-            return std::nullopt;
+            return usageError("unexpected '" + a + "'");
         }
     }
     return options;
@@ -59,64 +90,140 @@ std::optional<ListenOptions> parse(const std::vector<std::string>& arguments) {
 std::shared_ptr<KTAudioDevice> chooseDevice(const ListenOptions& options) {
     if (!options.deviceUID.empty())
         return KTAudioDevice::deviceWithUID(options.deviceUID);
-    const std::string stored = KTUserDefaults::standardUserDefaults().stringForKey("deviceUID");
+    const std::string stored = KTPreferencesManager::sharedInstance().deviceUID();
     if (!stored.empty())
         if (auto device = KTAudioDevice::deviceWithUID(stored))
             return device;
     return KTAudioDevice::defaultInputDevice();
 }
 
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+std::string noDeviceReason(const ListenOptions& options) {
+    const auto* pulse = dynamic_cast<const KTPulseAudioHardware*>(KTAudioHardware::current());
+    if (pulse && !pulse->isConnected())
+        return "no sound server answers, so there is no input device (try --demo)";
+    if (!options.deviceUID.empty())
+        return "no input device with UID '" + options.deviceUID + "'";
+    return "there is no audio input device (try --demo)";
 }
 
-void printReading(const ListenOptions& options, const std::string& uid, unsigned long window,
-                  double time, float frequency) {
-    if (options.json)
-        std::printf("{\"device\":%s,\"window\":%lu,\"time\":%.3f,\"frequency\":%.9g}\n",
-                    jsonString(uid).c_str(), window, time, frequency);
-    else
-        std::printf("%s\t%lu\t%.3f s\t%.2f Hz\n", uid.c_str(), window, time, frequency);
-    std::fflush(stdout);
+volatile std::sig_atomic_t stopRequested = 0;
+
+void requestStop(int) {
+    stopRequested = 1;
 }
+
+// SIGINT and SIGTERM only set a flag while this lives; the event loop polls it.
+class StopSignals {
+public:
+    StopSignals() {
+        stopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = requestStop;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &previousInterrupt_);
+        sigaction(SIGTERM, &action, &previousTerminate_);
+    }
+    ~StopSignals() {
+        sigaction(SIGINT, &previousInterrupt_, nullptr);
+        sigaction(SIGTERM, &previousTerminate_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previousInterrupt_ {};
+    struct sigaction previousTerminate_ {};
+};
+
+// One run of the worker on one device, printing its results on the main
+// thread until enough have come, a stop signal arrives or the device fails.
+class ListenSession {
+public:
+    ListenSession(const ListenOptions& options, const KTCommandLineTuning& tuning,
+                  std::shared_ptr<KTAudioDevice> device, bool isInAutoMode)
+        : options_(options), tuning_(tuning), device_(std::move(device)),
+          isInAutoMode_(isInAutoMode), source_(device_->deviceUID().value_or("")),
+          printer_(options.format, "device") {}
+
+    int run() {
+        auto delegate = std::make_shared<KTListenDelegate>(
+            options_.string.value_or(0), [this](const KTTuningResult& r) { show(r); });
+        const auto worker = KTTuningThread::create(0, tuning_.tones(), device_, delegate);
+        QTimer checks;
+        QObject::connect(&checks, &QTimer::timeout, [this] { check(); });
+        checks.start(kCheckInterval);
+        start_ = lastReading_ = Clock::now();
+        worker->start();
+        const int status = loop_.exec();
+        worker->stop();
+        return status;
+    }
+
+private:
+    void show(const KTTuningResult& result) {
+        if (done_)
+            return; // queued before the loop was told to end
+        lastReading_ = Clock::now();
+        const int string = isInAutoMode_ ? result.autoNote() : int(options_.string.value_or(0));
+        const float steps =
+            isInAutoMode_ ? result.autoDifference() : result.differenceForGuitarNote();
+        const double time = std::chrono::duration<double>(lastReading_ - start_).count();
+        printer_.print({source_, readings_, time, tuning_.frequencyWithSteps(string, steps), string,
+                        tuning_.noteName(string), steps});
+        if (++readings_ == options_.count.value_or(0))
+            finish(0);
+    }
+
+    void check() {
+        if (stopRequested)
+            return finish(0);
+        if (!device_->deviceIsStillAvailable())
+            return fail("the input device went away");
+        if (Clock::now() - lastReading_ > kSilenceLimit)
+            fail("no reading from the input device for " +
+                 std::to_string(std::chrono::seconds(kSilenceLimit).count()) + " s");
+    }
+
+    void fail(const std::string& reason) {
+        std::cerr << "fretly: " << reason << "\n";
+        finish(1);
+    }
+
+    void finish(int status) {
+        done_ = true;
+        loop_.exit(status);
+    }
+
+    const ListenOptions& options_;
+    const KTCommandLineTuning& tuning_;
+    std::shared_ptr<KTAudioDevice> device_;
+    const bool isInAutoMode_;
+    const std::string source_;
+    const KTReadingPrinter printer_;
+    QEventLoop loop_;
+    Clock::time_point start_, lastReading_;
+    unsigned long readings_ = 0;
+    bool done_ = false;
+};
 
 int listen(const ListenOptions& options, const std::shared_ptr<KTAudioDevice>& device) {
-    std::unique_ptr<KTAudioDeviceReader> reader;
+    if (!QCoreApplication::instance()) {
+        std::cerr << "fretly: --listen needs the Qt event loop of the fretly executable\n";
+        return 1;
+    }
+    const auto tuning = KTCommandLineTuning::named(options.tuningName);
+    if (!tuning)
+        return 1;
+    const bool isInAutoMode = KTPreferencesManager::sharedInstance().isInAutoMode();
+    if (isInAutoMode && options.string)
+        std::cerr << "fretly: --string counts in manual mode only (-isInAutoMode NO)\n";
+    const StopSignals stopSignals;
     try {
-        reader = std::make_unique<KTAudioDeviceReader>(device);
+        return ListenSession(options, *tuning, device, isInAutoMode).run();
     } catch (const std::exception& e) {
         std::cerr << "fretly: cannot analyse this device: " << e.what() << "\n";
         return 1;
     }
-    const std::string uid = device->deviceUID().value_or("");
-    const auto start = std::chrono::steady_clock::now();
-    for (unsigned long window = 0; !options.count || window < *options.count; ++window) {
-        if (interrupted)
-            break;
-        const double time =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!reader->readSamples()) {
-            std::cerr << "fretly: the input device "
-                      << (device->deviceIsStillAvailable() ? "cannot be started" : "went away")
-                      << "\n";
-            return 1;
-        }
-        printReading(options, uid, window, time, reader->frequency());
-    }
-    return 0;
 }
 
 } // namespace
@@ -124,23 +231,20 @@ int listen(const ListenOptions& options, const std::shared_ptr<KTAudioDevice>& d
 int KTRunListenCommand(const std::vector<std::string>& arguments) {
     std::vector<std::string> rest = arguments;
     const KTAudioBackendSession backend(rest);
-    if (!backend.message().empty())
+    if (!backend.ok()) {
         std::cerr << "fretly: " << backend.message() << "\n";
-    if (!backend.ok())
         return 1;
+    }
     const auto options = parse(rest);
     if (!options)
         return 2;
+    KTPreferencesManager::registerStandardDefaults();
     const auto device = chooseDevice(*options);
     if (!device) {
-        std::cerr << "fretly: no input device"
-                  << (options->deviceUID.empty() ? "" : " with UID '" + options->deviceUID + "'")
-                  << "\n";
+        std::cerr << "fretly: " << noDeviceReason(*options) << "\n";
         return 1;
     }
-    interrupted = 0;
-    auto previous = std::signal(SIGINT, onInterrupt);
-    const int status = listen(*options, device);
-    std::signal(SIGINT, previous);
-    return status;
+    if (!backend.message().empty())
+        std::cerr << "fretly: " << backend.message() << "\n";
+    return listen(*options, device);
 }

@@ -2,6 +2,7 @@
 #include "AudioTestSupport.h"
 #include "KTCommandLine.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -60,6 +61,13 @@ TEST_F(CommandLineTest, ListDevicesWithoutInputsFails) {
 }
 
 TEST_F(CommandLineTest, ListenPrintsOneLinePerWindow) {
+    // --listen delivers the worker's results through the Qt event loop, as
+    // the fretly executable sets it up.
+    int argc = 1;
+    char name[] = "fretly_audio_cli_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
     KTVirtualDevice live = KTVirtualInput("live", "Live", 1, 48000);
     live.render = sine110(48000);
     live.pacing = KTVirtualPacing::RealTime;
