@@ -1,0 +1,204 @@
+#!/usr/bin/env bash
+# The running fretly window under Xvfb: CPU time (user + system, from
+# /proc/PID/stat) and resident memory (VmRSS at the start and the end of
+# the period) over a measuring period, readings per second handed to the
+# views (the level-9 "View update:" lines) and captures per second ("Get
+# Freq:"), on two inputs:
+#   demo   the built-in demo guitar (--demo)
+#   pulse  a real-time PulseAudio source: the monitor of a null sink that
+#          paplay feeds with a guitar recording, repeated, paced by the
+#          sink's clock as a sound card would be
+# The X server's CPU time over the same period is shown as well: drawing
+# the needle costs it work too. Starts its own Xvfb and PulseAudio daemon
+# (private runtime folder and socket) and stops them, and everything else
+# it started, by PID.
+#
+# Usage: bench/app_cpu.sh [-s SECONDS] [-f FRETLY] [-w WAV] [-p SCREENSHOT_PREFIX] [demo] [pulse]
+#   -s  measuring period per input (default 60)
+#   -f  the fretly executable (default build/fretly)
+#   -w  the recording played into the null sink (default: the A2 guitar
+#       sample of the shared test data, else a plucked A2 made by sox)
+#   -p  also write a screenshot of the display half-way, PREFIX-INPUT.png
+# Needs Xvfb, pulseaudio, pactl, paplay, sox; import (ImageMagick) for -p.
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+seconds=60
+fretly="$here/../build/fretly"
+wav=""
+shots=""
+while getopts "s:f:w:p:" opt; do
+  case "$opt" in
+    s) seconds="$OPTARG" ;;
+    f) fretly="$OPTARG" ;;
+    w) wav="$OPTARG" ;;
+    p) shots="$OPTARG" ;;
+    *) sed -n '2,23p' "$0"; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+inputs=("$@")
+[ "${#inputs[@]}" -gt 0 ] || inputs=(demo pulse)
+[ -x "$fretly" ] || { echo "no fretly executable at $fretly (build it, or pass -f)" >&2; exit 2; }
+
+tmp="$(mktemp -d /tmp/fretly-bench-XXXXXX)"
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do
+    kill "$p" 2>/dev/null || true
+  done
+  for p in "${pids[@]}"; do
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Drops an ended process from the list that cleanup stops.
+forget() {
+  local kept=() p
+  for p in "${pids[@]}"; do
+    [ "$p" = "$1" ] || kept+=("$p")
+  done
+  pids=("${kept[@]}")
+}
+
+tick="$(getconf CLK_TCK)"
+# utime + stime of a process, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+count() { grep -c -- "$1" "$2" || true; }
+
+# Waits up to $2 seconds for a line matching $1 in file $3.
+wait_for() {
+  local deadline=$((SECONDS + $2))
+  until grep -q -- "$1" "$3" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  pids+=("$xvfb_pid")
+  local deadline=$((SECONDS + 30))
+  until grep -q . "$tmp/display" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  display=":$(head -n1 "$tmp/display")"
+}
+
+start_pulse() {
+  local dir="$tmp/pulse"
+  mkdir -p "$dir/run" "$dir/home"
+  chmod 700 "$dir/run"
+  cat >"$dir/bench.pa" <<EOF
+load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/native
+load-module module-null-sink sink_name=bench_null rate=48000 channels=2
+EOF
+  XDG_RUNTIME_DIR="$dir/run" HOME="$dir/home" PULSE_RUNTIME_PATH="$dir/run/pulse" \
+    pulseaudio -n -F "$dir/bench.pa" --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr 2>"$dir/daemon.log" &
+  pids+=("$!")
+  pulse_server="unix:$dir/native"
+  local deadline=$((SECONDS + 15))
+  until HOME="$dir/home" pactl --server="$pulse_server" info >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || { echo "pulseaudio did not start:" >&2; cat "$dir/daemon.log" >&2; exit 1; }
+    sleep 0.1
+  done
+}
+
+# The recording, repeated to outlast the run, so that one paplay plays it.
+looped_wav() {
+  local source="$wav"
+  if [ -z "$source" ]; then
+    source="$here/../../shared/testdata/guitar/fluidr3_p24_n45_b0_r48000.wav"
+    if [ ! -f "$source" ]; then
+      source="$tmp/pluck.wav"
+      sox -n -r 48000 -c 1 -b 16 "$source" synth 2 pluck A2 fade 0 2 1.5
+    fi
+  fi
+  local length
+  length="$(soxi -D "$source")"
+  local repeats
+  repeats="$(awk -v s="$seconds" -v l="$length" 'BEGIN { print int((s + 30) / l) + 1 }')"
+  sox "$source" "$tmp/looped.wav" repeat "$repeats"
+  echo "$source"
+}
+
+# Runs fretly with the arguments given, waits for its first reading, then
+# measures over $seconds.
+measure() {
+  local input="$1"
+  shift
+  local log="$tmp/$input.log" cfg="$tmp/$input-config" home="$tmp/$input-home" run="$tmp/$input-run"
+  mkdir -p "$cfg" "$home" "$run"
+  chmod 700 "$run"
+  XDG_CONFIG_HOME="$cfg" HOME="$home" XDG_RUNTIME_DIR="$run" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+    PULSE_SERVER="${pulse_server:-unix:$tmp/no-server}" "$fretly" -logLevel 9 "$@" >"$log" 2>&1 &
+  local app=$!
+  pids+=("$app")
+  wait_for "View update:" 60 "$log" || { echo "$input: no reading within 60 s" >&2; tail -20 "$log" >&2; exit 1; }
+
+  local lines0 cpu0 xcpu0 rss0 t0
+  lines0="$(wc -l <"$log")"
+  cpu0="$(cpu_ticks "$app")"
+  xcpu0="$(cpu_ticks "$xvfb_pid")"
+  rss0="$(rss_kib "$app")"
+  t0="$(date +%s.%N)"
+  if [ -n "$shots" ]; then
+    sleep "$(awk -v s="$seconds" 'BEGIN { print s / 2 }')"
+    DISPLAY="$display" import -window root "$shots-$input.png"
+    sleep "$(awk -v s="$seconds" 'BEGIN { print s / 2 }')"
+  else
+    sleep "$seconds"
+  fi
+  local cpu1 xcpu1 rss1 t1
+  cpu1="$(cpu_ticks "$app")"
+  xcpu1="$(cpu_ticks "$xvfb_pid")"
+  rss1="$(rss_kib "$app")"
+  t1="$(date +%s.%N)"
+  tail -n +"$((lines0 + 1))" "$log" >"$tmp/$input.period"
+  local readings captures
+  readings="$(count "View update:" "$tmp/$input.period")"
+  captures="$(count "Get Freq:" "$tmp/$input.period")"
+
+  awk -v name="$input" -v c0="$cpu0" -v c1="$cpu1" -v x0="$xcpu0" -v x1="$xcpu1" -v hz="$tick" \
+    -v t0="$t0" -v t1="$t1" -v r0="$rss0" -v r1="$rss1" -v n="$readings" -v f="$captures" 'BEGIN {
+      wall = t1 - t0; cpu = (c1 - c0) / hz; xcpu = (x1 - x0) / hz
+      printf "| %s | %.1f s | %.2f s | %.2f %% | %.2f s | %.1f MiB | %.1f MiB | %+d KiB | %.2f | %.2f |\n",
+        name, wall, cpu, 100 * cpu / wall, xcpu, r0 / 1024, r1 / 1024, r1 - r0, n / wall, f / wall
+    }'
+
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  forget "$app"
+}
+
+start_xvfb
+echo "fretly: $fretly; display $display; $seconds s per input; $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
+echo
+echo "| input | wall | app CPU | app CPU / wall | Xvfb CPU | RSS start | RSS end | RSS change | readings/s | captures/s |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
+for input in "${inputs[@]}"; do
+  case "$input" in
+    demo)
+      measure demo --demo
+      ;;
+    pulse)
+      [ -n "${pulse_server:-}" ] || start_pulse
+      played="$(looped_wav)"
+      HOME="$tmp/pulse/home" PULSE_SERVER="$pulse_server" paplay -d bench_null "$tmp/looped.wav" &
+      pids+=("$!")
+      measure pulse -deviceUID bench_null.monitor
+      echo "(pulse: $(basename "$played") played into the null sink, its monitor captured)" >&2
+      ;;
+    *)
+      echo "unknown input '$input' (demo or pulse)" >&2
+      exit 2
+      ;;
+  esac
+done
