@@ -193,3 +193,16 @@ KTAudioStatus KTHardwarePropertyInfo(KTAudioPropertyID property, size_t deviceCo
         *outWritable = false;
     return kAudioHardwareNoError;
 }
+
+KTAudioStatus KTTranslateUID(uint32_t* ioSize, void* out,
+                             const std::function<KTAudioDeviceID(const std::string&)>& lookup) {
+    if (!ioSize || !out || *ioSize < sizeof(KTAudioValueTranslation))
+        return kAudioHardwareBadPropertySizeError;
+    auto* t = static_cast<KTAudioValueTranslation*>(out);
+    if (!t->mInputData || t->mInputDataSize < sizeof(const std::string*) || !t->mOutputData ||
+        t->mOutputDataSize < sizeof(KTAudioDeviceID))
+        return kAudioHardwareBadPropertySizeError;
+    const std::string* uid = *static_cast<const std::string* const*>(t->mInputData);
+    *static_cast<KTAudioDeviceID*>(t->mOutputData) = uid ? lookup(*uid) : 0;
+    return kAudioHardwareNoError;
+}

@@ -4,6 +4,7 @@
 // every read from it; writes are the backend's own business.
 #include "KTAudioHardware.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,11 @@ KTAudioStatus KTCopyPropertyString(const std::string& value, uint32_t* ioSize, v
 // the UID translation.
 KTAudioStatus KTHardwarePropertyInfo(KTAudioPropertyID property, size_t deviceCount,
                                      uint32_t* outSize, bool* outWritable);
+
+// Answers the UID translation ('duid'): the ID of the device whose UID the
+// record's input names, 0 when `lookup` knows none.
+KTAudioStatus KTTranslateUID(uint32_t* ioSize, void* out,
+                             const std::function<KTAudioDeviceID(const std::string&)>& lookup);
 
 // Answers 'dev#' from an ordered list of IDs.
 KTAudioStatus KTCopyDeviceList(const std::vector<KTAudioDeviceID>& ids, uint32_t* ioSize,

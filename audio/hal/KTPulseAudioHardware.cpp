@@ -622,21 +622,12 @@ KTAudioStatus setPort(Data& d, KTAudioDeviceID id, const PulseDevice& device, ui
 }
 
 KTAudioStatus translateUID(Data& d, uint32_t* ioSize, void* out) {
-    if (!ioSize || !out || *ioSize < sizeof(KTAudioValueTranslation))
-        return kAudioHardwareBadPropertySizeError;
-    auto* t = static_cast<KTAudioValueTranslation*>(out);
-    if (!t->mInputData || t->mInputDataSize < sizeof(const std::string*) || !t->mOutputData ||
-        t->mOutputDataSize < sizeof(KTAudioDeviceID))
-        return kAudioHardwareBadPropertySizeError;
-    const std::string* uid = *static_cast<const std::string* const*>(t->mInputData);
-    KTAudioDeviceID found = 0;
-    for (KTAudioDeviceID id : orderedIDs(d))
-        if (uid && d.devices[id].state.uid == *uid) {
-            found = id;
-            break;
-        }
-    *static_cast<KTAudioDeviceID*>(t->mOutputData) = found;
-    return kAudioHardwareNoError;
+    return KTTranslateUID(ioSize, out, [&d](const std::string& uid) -> KTAudioDeviceID {
+        for (KTAudioDeviceID id : orderedIDs(d))
+            if (d.devices[id].state.uid == uid)
+                return id;
+        return 0;
+    });
 }
 
 KTAudioDeviceID defaultInput(Data& d) {

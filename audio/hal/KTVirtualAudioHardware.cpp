@@ -223,21 +223,12 @@ KTAudioDeviceID KTVirtualAudioHardware::defaultInput() const {
 }
 
 KTAudioStatus KTVirtualAudioHardware::translateUID(uint32_t* ioSize, void* out) const {
-    if (!ioSize || !out || *ioSize < sizeof(KTAudioValueTranslation))
-        return kAudioHardwareBadPropertySizeError;
-    auto* t = static_cast<KTAudioValueTranslation*>(out);
-    if (!t->mInputData || t->mInputDataSize < sizeof(const std::string*) || !t->mOutputData ||
-        t->mOutputDataSize < sizeof(KTAudioDeviceID))
-        return kAudioHardwareBadPropertySizeError;
-    const std::string* uid = *static_cast<const std::string* const*>(t->mInputData);
-    KTAudioDeviceID found = 0;
-    for (const auto& [id, device] : devices_)
-        if (uid && device->script.state.uid == *uid) {
-            found = id;
-            break;
-        }
-    *static_cast<KTAudioDeviceID*>(t->mOutputData) = found;
-    return kAudioHardwareNoError;
+    return KTTranslateUID(ioSize, out, [this](const std::string& uid) -> KTAudioDeviceID {
+        for (const auto& [id, device] : devices_)
+            if (device->script.state.uid == uid)
+                return id;
+        return 0;
+    });
 }
 
 KTAudioStatus KTVirtualAudioHardware::getPropertyInfo(KTAudioPropertyID property, uint32_t* outSize,
