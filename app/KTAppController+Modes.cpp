@@ -62,6 +62,7 @@ std::vector<std::string> KTAppController::currentStringNames() const {
 
 void KTAppController::updateStringMatrix() {
     const auto names = currentStringNames();
+    shownStringNames_ = names;
     for (QAbstractButton* cell : stringMatrix_->buttons()) {
         const size_t tag = static_cast<size_t>(stringMatrix_->id(cell));
         cell->setText(tag < names.size() ? QString::fromStdString(KTLocalizedString(names[tag]))

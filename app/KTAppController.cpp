@@ -110,7 +110,7 @@ QString KTAppController::readingReadout() const {
 void KTAppController::showReading(int string, float steps) {
     if (!readingReadout_)
         return;
-    const auto names = currentStringNames();
+    const auto& names = shownStringNames_;
     const QString name = string >= 0 && size_t(string) < names.size()
                              ? QString::fromStdString(KTLocalizedString(names[size_t(string)]))
                              : QString::number(string + 1);

@@ -127,6 +127,9 @@ private:
     void validateMenu(QMenu* menu);
     void selectStringCell(int tag);
     std::vector<std::string> currentStringNames() const;
+    // The note names the selector shows, kept for the status bar readout so
+    // that a reading does not read the tuning files again.
+    std::vector<std::string> shownStringNames_;
     static void setVolumeSliderValue(QSlider* slider, float volume);
     void buildStatusReadout();
     void showReading(int string, float steps);

@@ -37,6 +37,8 @@ int present(const KTAlert& alert) {
                     QString::fromStdString(alert.title), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setInformativeText(QString::fromStdString(alert.message));
+    // QMessageBox wraps long messages into a narrow column; give it room.
+    box.setStyleSheet("QLabel#qt_msgbox_informativelabel { min-width: 360px; }");
     QPushButton* defaultButton =
         box.addButton(buttonTitle(alert.defaultButton), QMessageBox::AcceptRole);
     QPushButton* alternateButton = nullptr;
