@@ -7,8 +7,8 @@
 #include "KTMainThread.h"
 #include "KTUserDefaults.h"
 #include "KTVirtualAudioHardware.h"
+#include "TestDefaults.h"
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,20 +46,11 @@ private:
     std::vector<std::string> lines_;
 };
 
-class TestSettings {
+// The settings store on a temporary file, at log level `logLevel`.
+class TestSettings : public TestDefaults {
 public:
-    explicit TestSettings(int logLevel = 9) {
-        KTUserDefaults::resetStandardUserDefaults(path());
-        setLogLevel(logLevel);
-    }
-    ~TestSettings() { KTUserDefaults::resetStandardUserDefaults(path() + ".unused"); }
-    void setLogLevel(int level) {
-        KTUserDefaults::standardUserDefaults().setInteger(level, "logLevel");
-    }
-
-private:
-    QString path() const { return dir_.path() + "/fretly.conf"; }
-    QTemporaryDir dir_;
+    explicit TestSettings(int logLevel = 9) { setLogLevel(logLevel); }
+    void setLogLevel(int level) { defaults().setInteger(level, "logLevel"); }
 };
 
 class VirtualHardwareTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 // Helpers shared by the view tests: a user-defaults store on a temporary
 // file, a recorder of the paint events a widget receives, and pixel access.
 #include "KTUserDefaults.h"
+#include "TestDefaults.h"
 
 #include <QColor>
 #include <QEvent>
@@ -12,13 +13,8 @@
 #include <QWidget>
 #include <vector>
 
-struct TempDefaults {
-    QTemporaryDir dir;
-    TempDefaults() {
-        KTUserDefaults::resetStandardUserDefaults(dir.path() + "/fretly.conf");
-        KTUserDefaults::standardUserDefaults().setInteger(0, "logLevel");
-    }
-    ~TempDefaults() { KTUserDefaults::resetStandardUserDefaults(dir.path() + "/unused.conf"); }
+struct TempDefaults : TestDefaults {
+    TempDefaults() { defaults().setInteger(0, "logLevel"); }
 };
 
 // Records the region of every paint event that reaches `widget`.
