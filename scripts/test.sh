@@ -30,5 +30,6 @@ ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 echo "== Build (AddressSanitizer + UBSan)"
 BUILD_DIR=build-asan BUILD_TYPE=Debug scripts/build.sh -DFRETLY_SANITIZE=ON -DFRETLY_BUILD_BENCH=OFF
 echo "== Tests under AddressSanitizer + UBSan"
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
