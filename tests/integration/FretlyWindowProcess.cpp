@@ -1,6 +1,6 @@
 #include "FretlyWindowProcess.h"
 
-#include "ChildEnvironment.h"
+#include "ChildProcess.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -50,17 +50,9 @@ bool FretlyWindowProcess::start(const std::vector<std::string>& arguments,
     std::vector<std::string> argv{FRETLY_EXECUTABLE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, (dir_ + "/log").c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0600);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    auto args = pointers(argv);
-    auto envp = pointers(env);
-    if (posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
-        pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = spawnChild(
+        argv, env,
+        {.stdoutPath = dir_ + "/log", .stderrPath = dir_ + "/log", .appendStdout = true});
     return pid_ > 0;
 }
 

@@ -1,5 +1,7 @@
 #include "TestDisplay.h"
 
+#include "ChildProcess.h"
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -14,8 +16,6 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -24,18 +24,6 @@ template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
 template <typename T> Reply<T> reply(T* r) {
     return Reply<T>(r, &std::free);
-}
-
-// Reaps `pid` within `timeout`; true when it has ended.
-bool reap(pid_t pid, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t r = waitpid(pid, nullptr, WNOHANG);
-        if (r == pid || (r < 0 && errno == ECHILD))
-            return true;
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
 }
 
 // Xvfb writes its display number, newline-terminated, once it accepts
@@ -151,22 +139,9 @@ bool TestDisplay::startXvfb() {
         error_ = std::strerror(errno);
         return false;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> argv{"Xvfb",         "-displayfd", fd,    "-screen", "0",
-                                  "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
-    std::vector<char*> args;
-    for (auto& a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    if (posix_spawnp(&xvfb_, "Xvfb", &actions, nullptr, args.data(), environ) != 0)
-        xvfb_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    xvfb_ = spawnChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                        "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                       environmentWith({}), {.closeInChild = fds[0]});
     ::close(fds[1]);
     const std::string number = xvfb_ > 0 ? readDisplayNumber(fds[0], 30s) : std::string();
     ::close(fds[0]);
@@ -182,11 +157,7 @@ bool TestDisplay::startXvfb() {
 void TestDisplay::stopXvfb() {
     if (xvfb_ <= 0)
         return;
-    ::kill(xvfb_, SIGTERM);
-    if (!reap(xvfb_, 5000ms)) {
-        ::kill(xvfb_, SIGKILL);
-        reap(xvfb_, 5000ms);
-    }
+    terminateChild(xvfb_);
     xvfb_ = -1;
 }
 

@@ -1,6 +1,6 @@
 #include "PulseDaemon.h"
 
-#include "ChildEnvironment.h"
+#include "ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>
@@ -20,42 +20,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Spawns `argv` with `env`; stdout into `stdoutPath` unless empty.
-pid_t spawn(std::vector<std::string> argv, std::vector<std::string> env,
-            const std::string& stdoutPath, const std::string& stderrPath) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1,
-                                     stdoutPath.empty() ? "/dev/null" : stdoutPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_APPEND,
-                                     0600);
-    auto args = pointers(argv);
-    auto envp = pointers(env);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), envp.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// Waits for `pid` up to `timeout`; true when it ended (and was reaped).
-bool reap(pid_t pid, std::chrono::milliseconds timeout, int* status = nullptr) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    int s = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t r = waitpid(pid, &s, WNOHANG);
-        if (r == pid || (r < 0 && errno == ECHILD)) {
-            if (status)
-                *status = s;
-            return true;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    return false;
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
@@ -100,12 +64,12 @@ bool PulseDaemon::start() {
     writeScript();
     // No systemd, D-Bus or realtime scheduling here; as root the daemon
     // warns that it is not meant for root and runs on.
-    pid_ = spawn({"pulseaudio", "-n", "-F", dir_ + "/test.pa", "--daemonize=no",
-                  "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no", "--realtime=no",
-                  "--high-priority=no", "--log-target=stderr"},
-                 environmentWith({"XDG_RUNTIME_DIR=" + dir_ + "/run", "HOME=" + dir_ + "/home",
-                                  "PULSE_RUNTIME_PATH=" + dir_ + "/run/pulse"}),
-                 "", dir_ + "/daemon.log");
+    pid_ = spawnChild({"pulseaudio", "-n", "-F", dir_ + "/test.pa", "--daemonize=no",
+                       "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
+                       "--realtime=no", "--high-priority=no", "--log-target=stderr"},
+                      environmentWith({"XDG_RUNTIME_DIR=" + dir_ + "/run", "HOME=" + dir_ + "/home",
+                                       "PULSE_RUNTIME_PATH=" + dir_ + "/run/pulse"}),
+                      {.stderrPath = dir_ + "/daemon.log"});
     if (pid_ < 0) {
         error_ = "cannot run pulseaudio: " + std::string(std::strerror(errno));
         return false;
@@ -135,11 +99,7 @@ bool PulseDaemon::waitUntilAnswering() {
 void PulseDaemon::stop() {
     if (pid_ <= 0)
         return;
-    ::kill(pid_, SIGTERM);
-    if (!reap(pid_, 5000ms)) {
-        ::kill(pid_, SIGKILL);
-        reap(pid_, 5000ms);
-    }
+    terminateChild(pid_);
     pid_ = -1;
 }
 
@@ -155,8 +115,8 @@ int PulseDaemon::pactl(const std::vector<std::string>& arguments, std::string* o
     std::vector<std::string> argv{"pactl", "--server=" + server()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const std::string out = dir_ + "/pactl.out";
-    const pid_t pid =
-        spawn(argv, environmentWith({"HOME=" + dir_ + "/home"}), out, dir_ + "/pactl.log");
+    const pid_t pid = spawnChild(argv, environmentWith({"HOME=" + dir_ + "/home"}),
+                                 {.stdoutPath = out, .stderrPath = dir_ + "/pactl.log"});
     int status = 0;
     if (pid < 0)
         return -1;
