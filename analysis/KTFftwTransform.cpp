@@ -1,4 +1,4 @@
-#include "KTFftwTransform.h"
+#include "analysis/KTFftwTransform.h"
 
 #include <fftw3.h>
 #include <mutex>

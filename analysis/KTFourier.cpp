@@ -1,9 +1,9 @@
-#include "KTFourier.h"
+#include "analysis/KTFourier.h"
 
-#include "KTException.h"
-#include "KTFftwTransform.h"
-#include "KTLog.h"
-#include "KTfft.h"
+#include "analysis/KTFftwTransform.h"
+#include "analysis/KTfft.h"
+#include "framework/KTException.h"
+#include "framework/KTLog.h"
 
 #include <algorithm>
 #include <new>

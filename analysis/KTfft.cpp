@@ -1,4 +1,4 @@
-#include "KTfft.h"
+#include "analysis/KTfft.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // The input device: the stored choice, the device pop-up with its data
 // sources, the volume slider, and following devices as they come and go.
-#include "KTAppController.h"
-#include "KTAudioDevice.h"
-#include "KTLog.h"
-#include "KTNotificationCenter.h"
-#include "KTPreferencesManager.h"
+#include "app/KTAppController.h"
+#include "audio/KTAudioDevice.h"
+#include "framework/KTLog.h"
+#include "framework/KTNotificationCenter.h"
+#include "prefs/KTPreferencesManager.h"
 #include "ui_MainWindow.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // Automatic and manual mode, string selection, the string and log-level
 // menus and their check marks.
-#include "KTAppController.h"
-#include "KTLocalizedString.h"
-#include "KTPreferencesManager.h"
-#include "KTTuningManager.h"
-#include "KTUserDefaults.h"
+#include "app/KTAppController.h"
+#include "framework/KTLocalizedString.h"
+#include "framework/KTUserDefaults.h"
+#include "prefs/KTPreferencesManager.h"
+#include "prefs/KTTuningManager.h"
 #include "ui_MainWindow.h"
 
 #include <QButtonGroup>

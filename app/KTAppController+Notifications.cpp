@@ -1,11 +1,12 @@
 // The controller's subscriptions and the dispatch of tuning results to the
 // views through the view-update notification.
-#include "KTAppController.h"
-#include "KTAudioDevice.h"
-#include "KTLog.h"
-#include "KTNotificationCenter.h"
-#include "KTTuningResult.h"
-#include "Notifications.h"
+#include "app/KTAppController.h"
+#include "audio/KTAudioDevice.h"
+#include "audio/KTAudioNotifications.h"
+#include "framework/KTLog.h"
+#include "framework/KTNotificationCenter.h"
+#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/worker/KTTuningResult.h"
 
 #include <QButtonGroup>
 
@@ -24,25 +25,23 @@ void KTAppController::deregisterNotifications() {
 }
 
 void KTAppController::updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) {
-    KTUserInfo info;
+    KTViewUpdate update;
     if (isInAutomode_) {
-        info["string"] = result->autoNote();
-        info["steps"] = result->autoDifference();
+        update.string = result->autoNote();
+        update.steps = result->autoDifference();
     } else {
-        info["string"] = static_cast<int>(selectedGuitarString());
-        info["steps"] = result->differenceForGuitarNote();
+        update.string = static_cast<int>(selectedGuitarString());
+        update.steps = result->differenceForGuitarNote();
     }
-    if (isAmplitudesWindowShown_ && result->amplitudes())
-        info["amplitudes"] = *result->amplitudes();
-    KTLogWithLogLevel(9, "View update: string %d steps %f", std::any_cast<int>(info["string"]),
-                      std::any_cast<float>(info["steps"]));
-    KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, this,
-                                                           std::move(info));
+    if (isAmplitudesWindowShown_)
+        update.amplitudes = result->amplitudes();
+    KTLogWithLogLevel(9, "View update: string %d steps %f", update.string, update.steps);
+    KTPostViewUpdate(this, update);
 }
 
 void KTAppController::updateViewWithNotification(const KTNotification& notification) {
-    const int string = notification.value<int>("string", 0);
+    const KTViewUpdate update = KTViewUpdate::fromNotification(notification);
     if (!fullscreenOn_ && stringMatrix_)
-        selectStringCell(string);
-    showReading(string, notification.value<float>("steps", 0.0f));
+        selectStringCell(update.string);
+    showReading(update.string, update.steps);
 }

@@ -3,8 +3,8 @@
 // worker, keeps the mode, the selected string and the current input device,
 // and turns tuning results into the view-update notification. Main thread
 // only, except selectedGuitarString(), which the worker reads.
-#include "KTTone.h"
-#include "KTTuningThreadDelegate.h"
+#include "tuning/tones/KTTone.h"
+#include "tuning/worker/KTTuningThreadDelegate.h"
 
 #include <QObject>
 #include <array>

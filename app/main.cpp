@@ -1,12 +1,12 @@
-#include "KTAlertPresenter.h"
-#include "KTAppController.h"
-#include "KTAudioBackend.h"
-#include "KTAudioHardware.h"
-#include "KTBundle.h"
-#include "KTCommandLine.h"
-#include "KTLocalizedString.h"
-#include "KTMainThread.h"
-#include "KTUserDefaults.h"
+#include "app/KTAppController.h"
+#include "audio/KTAudioBackend.h"
+#include "audio/hal/KTAudioHardware.h"
+#include "framework/KTBundle.h"
+#include "framework/KTLocalizedString.h"
+#include "framework/KTMainThread.h"
+#include "framework/KTUserDefaults.h"
+#include "tools/KTCommandLine.h"
+#include "views/KTAlertPresenter.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
-#include "KTAudioBackend.h"
+#include "audio/KTAudioBackend.h"
 
-#include "KTAudioDevice.h"
-#include "KTAudioFileDevice.h"
-#include "KTDemoGuitar.h"
-#include "KTPulseAudioHardware.h"
-#include "KTUserDefaults.h"
-#include "KTVirtualAudioHardware.h"
+#include "audio/KTAudioDevice.h"
+#include "audio/KTAudioFileDevice.h"
+#include "audio/KTDemoGuitar.h"
+#include "audio/hal/KTPulseAudioHardware.h"
+#include "audio/hal/KTVirtualAudioHardware.h"
+#include "framework/KTUserDefaults.h"
 
 #include <algorithm>
 

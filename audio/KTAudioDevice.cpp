@@ -1,8 +1,8 @@
-#include "KTAudioDevice.h"
+#include "audio/KTAudioDevice.h"
 
-#include "KTException.h"
-#include "KTLog.h"
-#include "KTNotificationQueue+KTExtensions.h"
+#include "audio/KTNotificationQueue+KTExtensions.h"
+#include "framework/KTException.h"
+#include "framework/KTLog.h"
 
 #include <cstddef>
 #include <new>

@@ -8,8 +8,8 @@
 // Threads: the main thread makes, queries and configures devices; the
 // tuning worker starts and stops the one it captures from. Only the worker
 // touches the I/O procedure fields while it exists.
-#include "KTAudioHardware.h"
-#include "KTAudioNotifications.h"
+#include "audio/KTAudioNotifications.h"
+#include "audio/hal/KTAudioHardware.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "KTAudioDeviceReader.h"
+#include "audio/KTAudioDeviceReader.h"
 
-#include "KTLog.h"
+#include "framework/KTLog.h"
 
 #include <thread>
 

@@ -8,8 +8,8 @@
 // thread. The sample count is the hand-over: the I/O thread publishes each
 // sample with a release store, and the worker reads the window only after
 // it has seen 8192 with an acquire load and stopped the device.
-#include "KTAudioDevice.h"
-#include "KTFourier.h"
+#include "analysis/KTFourier.h"
+#include "audio/KTAudioDevice.h"
 
 #include <atomic>
 #include <chrono>

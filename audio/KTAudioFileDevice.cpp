@@ -1,4 +1,4 @@
-#include "KTAudioFileDevice.h"
+#include "audio/KTAudioFileDevice.h"
 
 #include <algorithm>
 #include <filesystem>

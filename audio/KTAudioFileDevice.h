@@ -1,7 +1,7 @@
 #pragma once
 // An audio file played in a loop, in real time, as an input device, so that
 // the tuner can be tried on a recording.
-#include "KTVirtualAudioHardware.h"
+#include "audio/hal/KTVirtualAudioHardware.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "KTDemoGuitar.h"
+#include "audio/KTDemoGuitar.h"
 
 #include <cmath>
 #include <memory>

@@ -2,7 +2,7 @@
 // The demo input: plucked-string tones a few cents out of tune, cycling over
 // the six strings of the standard tuning, for trying the tuner without a
 // guitar or a sound card.
-#include "KTVirtualAudioHardware.h"
+#include "audio/hal/KTVirtualAudioHardware.h"
 
 #include <array>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "KTMainThread.h"
-#include "KTNotificationQueue+KTExtensions.h"
+#include "audio/KTNotificationQueue+KTExtensions.h"
+#include "framework/KTMainThread.h"
 
 KTNotificationQueue& KTNotificationQueue::defaultQueue() {
     static KTNotificationQueue queue(KTNotificationCenter::defaultCenter());

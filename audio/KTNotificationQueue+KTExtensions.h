@@ -2,7 +2,7 @@
 // The notification queue of the audio layer: its listeners run on threads of
 // the hardware layer and hand each notification to the main thread here, so
 // that every observer runs on the main thread.
-#include "KTNotificationCenter.h"
+#include "framework/KTNotificationCenter.h"
 
 class KTNotificationQueue {
 public:

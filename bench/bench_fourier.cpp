@@ -1,9 +1,9 @@
 // The pitch estimator on one 8192-sample window, on each transform, next to
 // the FFTW transform alone.
-#include "KTFftwTransform.h"
-#include "KTFourier.h"
-#include "KTUserDefaults.h"
-#include "KTfft.h"
+#include "analysis/KTFftwTransform.h"
+#include "analysis/KTFourier.h"
+#include "analysis/KTfft.h"
+#include "framework/KTUserDefaults.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

@@ -3,12 +3,12 @@
 // its 8192th frame. A private daemon plays a 110 Hz sine (module-sine) into
 // a 48 kHz null sink; its monitor is paced by the sink's clock, so it
 // delivers in real time as a sound card would.
-#include "KTAudioDevice.h"
-#include "KTAudioDeviceReader.h"
-#include "KTCommandLine.h"
-#include "KTPulseAudioHardware.h"
-#include "KTUserDefaults.h"
-#include "PulseDaemon.h"
+#include "audio/KTAudioDevice.h"
+#include "audio/KTAudioDeviceReader.h"
+#include "audio/hal/KTPulseAudioHardware.h"
+#include "framework/KTUserDefaults.h"
+#include "tests/support/PulseDaemon.h"
+#include "tools/KTCommandLine.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "FileManager+KTExtensions.h"
+#include "prefs/FileManager+KTExtensions.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "KTBinaryPropertyListCheck.h"
+#include "prefs/KTBinaryPropertyListCheck.h"
 
 #include <cstdint>
 #include <optional>

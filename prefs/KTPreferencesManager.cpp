@@ -1,6 +1,6 @@
-#include "KTPreferencesManager.h"
+#include "prefs/KTPreferencesManager.h"
 
-#include "KTUserDefaults.h"
+#include "framework/KTUserDefaults.h"
 
 #include <QDataStream>
 #include <QIODevice>

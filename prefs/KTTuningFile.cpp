@@ -1,6 +1,6 @@
-#include "KTTuningFile.h"
+#include "prefs/KTTuningFile.h"
 
-#include "KTBinaryPropertyListCheck.h"
+#include "prefs/KTBinaryPropertyListCheck.h"
 
 #include <cerrno>
 #include <cstdio>

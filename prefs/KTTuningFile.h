@@ -2,7 +2,7 @@
 // Reading and writing tuning files and the note table (property lists, XML
 // or binary on reading, XML on writing). Files that do not have the expected
 // shape are refused with a reason, never half-read.
-#include "KTTuningDescription.h"
+#include "prefs/KTTuningDescription.h"
 
 #include <cstddef>
 #include <optional>

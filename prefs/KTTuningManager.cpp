@@ -1,10 +1,10 @@
-#include "KTTuningManager.h"
+#include "prefs/KTTuningManager.h"
 
-#include "FileManager+KTExtensions.h"
-#include "KTBundle.h"
-#include "KTLog.h"
-#include "KTPreferencesManager.h"
-#include "KTTuningFile.h"
+#include "framework/KTBundle.h"
+#include "framework/KTLog.h"
+#include "prefs/FileManager+KTExtensions.h"
+#include "prefs/KTPreferencesManager.h"
+#include "prefs/KTTuningFile.h"
 
 #include <algorithm>
 #include <filesystem>

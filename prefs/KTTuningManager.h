@@ -5,7 +5,7 @@
 // every call reads the folders again, so a change on disk is seen at once.
 // Failures answer false or nothing; no alert is shown here.
 // Called on the main thread only.
-#include "KTTuningDescription.h"
+#include "prefs/KTTuningDescription.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "KTTuningTones.h"
+#include "prefs/KTTuningTones.h"
 
-#include "KTLog.h"
+#include "framework/KTLog.h"
 
 std::optional<KTToneList> KTTonesForTuning(const std::optional<KTTuningDescription>& tuning,
                                            float steps) {

@@ -2,8 +2,8 @@
 // The target tones of a tuning, as the tuner and the command line build
 // them: the tuning's six frequencies as tones with capture ranges, every
 // target shifted by `steps`.
-#include "KTTone.h"
-#include "KTTuningDescription.h"
+#include "prefs/KTTuningDescription.h"
+#include "tuning/tones/KTTone.h"
 
 #include <optional>
 

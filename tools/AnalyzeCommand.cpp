@@ -1,13 +1,13 @@
 // fretly --analyze [--json] [--tuning NAME] FILE...: the pitch of each
 // 8192-sample window of audio files and the string it is classified as,
 // without a display or a sound server.
-#include "KTCommandLine.h"
-#include "KTCommandLineTuning.h"
-#include "KTException.h"
-#include "KTFourier.h"
-#include "KTPreferencesManager.h"
-#include "KTReadingFormat.h"
-#include "KTToneClassifier.h"
+#include "analysis/KTFourier.h"
+#include "framework/KTException.h"
+#include "prefs/KTPreferencesManager.h"
+#include "tools/KTCommandLine.h"
+#include "tools/KTCommandLineTuning.h"
+#include "tools/KTReadingFormat.h"
+#include "tuning/tones/KTToneClassifier.h"
 
 #include <cstdio>
 #include <memory>

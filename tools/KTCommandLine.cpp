@@ -1,4 +1,4 @@
-#include "KTCommandLine.h"
+#include "tools/KTCommandLine.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,8 +1,8 @@
-#include "KTCommandLineTuning.h"
+#include "tools/KTCommandLineTuning.h"
 
-#include "KTPreferencesManager.h"
-#include "KTTuningManager.h"
-#include "KTTuningTones.h"
+#include "prefs/KTPreferencesManager.h"
+#include "prefs/KTTuningManager.h"
+#include "prefs/KTTuningTones.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // tuner builds it: looked up by name in the tuning library (an unknown name
 // falls back to the standard tuning) and turned into the six tones with no
 // detuning.
-#include "KTTone.h"
-#include "KTTuningDescription.h"
+#include "prefs/KTTuningDescription.h"
+#include "tuning/tones/KTTone.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // What the tuning worker reports to in `fretly --listen`: a fixed selected
 // string and a handler for each result.
-#include "KTTuningThreadDelegate.h"
+#include "tuning/worker/KTTuningThreadDelegate.h"
 
 #include <functional>
 

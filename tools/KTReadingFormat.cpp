@@ -1,4 +1,4 @@
-#include "KTReadingFormat.h"
+#include "tools/KTReadingFormat.h"
 
 #include <charconv>
 #include <cmath>

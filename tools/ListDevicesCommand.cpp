@@ -1,8 +1,8 @@
 // fretly --list-devices: the description of every input device, separated
 // by blank lines. Needs no display.
-#include "KTAudioBackend.h"
-#include "KTAudioDevice.h"
-#include "KTCommandLine.h"
+#include "audio/KTAudioBackend.h"
+#include "audio/KTAudioDevice.h"
+#include "tools/KTCommandLine.h"
 
 #include <iostream>
 

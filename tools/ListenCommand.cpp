@@ -4,16 +4,16 @@
 // and the deviation from it; in manual mode (-isInAutoMode NO) the deviation
 // from the string given by --string. Needs no display; Ctrl-C or SIGTERM
 // ends it after the capture in progress.
-#include "KTAudioBackend.h"
-#include "KTAudioDevice.h"
-#include "KTCommandLine.h"
-#include "KTCommandLineTuning.h"
-#include "KTListenDelegate.h"
-#include "KTPreferencesManager.h"
-#include "KTPulseAudioHardware.h"
-#include "KTReadingFormat.h"
-#include "KTTuningResult.h"
-#include "KTTuningThread.h"
+#include "audio/KTAudioBackend.h"
+#include "audio/KTAudioDevice.h"
+#include "audio/hal/KTPulseAudioHardware.h"
+#include "prefs/KTPreferencesManager.h"
+#include "tools/KTCommandLine.h"
+#include "tools/KTCommandLineTuning.h"
+#include "tools/KTListenDelegate.h"
+#include "tools/KTReadingFormat.h"
+#include "tuning/worker/KTTuningResult.h"
+#include "tuning/worker/KTTuningThread.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

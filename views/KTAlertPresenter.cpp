@@ -1,6 +1,6 @@
-#include "KTAlertPresenter.h"
+#include "views/KTAlertPresenter.h"
 
-#include "KTLocalizedString.h"
+#include "framework/KTLocalizedString.h"
 
 #include <QApplication>
 #include <QMessageBox>

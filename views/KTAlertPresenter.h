@@ -3,7 +3,7 @@
 // title is the box's main text and its message the informative text; the
 // buttons are laid out in the desktop's order for accept, reject and action
 // buttons. Main thread only; needs a QApplication.
-#include "KTAlertPanel.h"
+#include "framework/KTAlertPanel.h"
 
 class QMessageBox;
 class QAbstractButton;

@@ -1,12 +1,13 @@
-#include "KTFrequencyView.h"
+#include "views/KTFrequencyView.h"
 
-#include "KTGradientView.h"
-#include "KTMainThread.h"
-#include "KTMeterScale.h"
-#include "KTNotificationCenter.h"
-#include "KTPreferencesManager.h"
-#include "KTRepeatingTimer.h"
-#include "KTUserDefaults.h"
+#include "framework/KTMainThread.h"
+#include "framework/KTNotificationCenter.h"
+#include "framework/KTRepeatingTimer.h"
+#include "framework/KTUserDefaults.h"
+#include "prefs/KTPreferencesManager.h"
+#include "tuning/tones/KTViewUpdate.h"
+#include "views/KTGradientView.h"
+#include "views/KTMeterScale.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kViewsShouldUpdateNotification = "KTViewsShouldUpdate";
 constexpr double kClampLimit = 3.1;
 constexpr int kShadowStops = 16;
 
@@ -40,19 +40,6 @@ double blurredCoverage(double u, double lineWidth, double radius) {
            (std::erf((u + lineWidth / 2.0) / scale) - std::erf((u - lineWidth / 2.0) / scale));
 }
 
-// The "steps" entry as a float; the controller posts a float, a double is
-// accepted too. An absent number reads as 0, which centres the needle.
-float readingFrom(const KTNotification& note) {
-    const auto it = note.userInfo.find("steps");
-    if (it == note.userInfo.end())
-        return 0.0f;
-    if (const auto* f = std::any_cast<float>(&it->second))
-        return *f;
-    if (const auto* d = std::any_cast<double>(&it->second))
-        return float(*d);
-    return 0.0f;
-}
-
 } // namespace
 
 KTFrequencyView::KTFrequencyView(QWidget* parent) : QWidget(parent) {
@@ -70,7 +57,7 @@ KTFrequencyView::~KTFrequencyView() {
 
 void KTFrequencyView::registerNotifications() {
     auto& center = KTNotificationCenter::defaultCenter();
-    center.addObserver(this, kViewsShouldUpdateNotification,
+    center.addObserver(this, kKTViewsShouldUpdate,
                        [this](const KTNotification& note) { updateDataWithNotification(note); });
     // Preferences may be written on any thread; the view is redrawn on the main one.
     std::weak_ptr<int> alive = lifeToken_;
@@ -94,7 +81,7 @@ void KTFrequencyView::awakeFromNib() {
 }
 
 void KTFrequencyView::updateDataWithNotification(const KTNotification& note) {
-    setSteps(readingFrom(note));
+    setSteps(KTViewUpdate::fromNotification(note).steps);
 }
 
 void KTFrequencyView::readDisplayPreferences() {

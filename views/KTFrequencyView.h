@@ -9,7 +9,7 @@
 // deviates by more than the extended precision. Colours, needle thickness and
 // the extended view follow the user preferences as they change.
 // Main thread only.
-#include "KTRepeatingTimer.h"
+#include "framework/KTRepeatingTimer.h"
 
 #include <QColor>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "KTGradientView.h"
+#include "views/KTGradientView.h"
 
 #include <QImage>
 #include <QPaintEvent>

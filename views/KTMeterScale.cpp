@@ -1,6 +1,6 @@
-#include "KTMeterScale.h"
+#include "views/KTMeterScale.h"
 
-#include "KTFrequencyView.h"
+#include "views/KTFrequencyView.h"
 
 #include <QFont>
 #include <QPainter>

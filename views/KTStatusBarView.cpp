@@ -1,4 +1,4 @@
-#include "KTStatusBarView.h"
+#include "views/KTStatusBarView.h"
 
 #include <QPaintEvent>
 #include <QPainter>

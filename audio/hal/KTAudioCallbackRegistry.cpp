@@ -1,4 +1,4 @@
-#include "KTAudioCallbackRegistry.h"
+#include "audio/hal/KTAudioCallbackRegistry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The listeners and I/O procedures registered with a backend. Not locked:
 // each backend guards its registry with its own lock.
-#include "KTAudioHardware.h"
+#include "audio/hal/KTAudioHardware.h"
 
 #include <vector>
 

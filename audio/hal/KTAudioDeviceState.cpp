@@ -1,4 +1,4 @@
-#include "KTAudioDeviceState.h"
+#include "audio/hal/KTAudioDeviceState.h"
 
 #include <algorithm>
 #include <cstring>

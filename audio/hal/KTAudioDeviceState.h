@@ -2,7 +2,7 @@
 // What a backend knows about one device, and the answers to the property
 // queries that only read it. Both backends keep one per device and answer
 // every read from it; writes are the backend's own business.
-#include "KTAudioHardware.h"
+#include "audio/hal/KTAudioHardware.h"
 
 #include <functional>
 #include <optional>

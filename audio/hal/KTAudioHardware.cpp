@@ -1,4 +1,4 @@
-#include "KTAudioHardware.h"
+#include "audio/hal/KTAudioHardware.h"
 
 #include <atomic>
 #include <mutex>

@@ -1,7 +1,7 @@
-#include "KTPulseAudioHardware.h"
+#include "audio/hal/KTPulseAudioHardware.h"
 
-#include "KTAudioCallbackRegistry.h"
-#include "KTAudioDeviceState.h"
+#include "audio/hal/KTAudioCallbackRegistry.h"
+#include "audio/hal/KTAudioDeviceState.h"
 
 #include <algorithm>
 #include <cmath>

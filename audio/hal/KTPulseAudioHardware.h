@@ -6,7 +6,7 @@
 // round trip; listeners and I/O procedures run on PulseAudio's main-loop
 // thread. When the server goes away every device vanishes; the backend
 // reconnects when the server returns and announces the new device list.
-#include "KTAudioHardware.h"
+#include "audio/hal/KTAudioHardware.h"
 
 #include <chrono>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "KTVirtualAudioHardware.h"
+#include "audio/hal/KTVirtualAudioHardware.h"
 
 #include <algorithm>
 #include <chrono>

@@ -3,9 +3,9 @@
 // sides, channels, rates, data sources, volumes, failing or throwing calls,
 // samples handed to the I/O procedures); users get the demo guitar and
 // audio files played in real time as input devices through it.
-#include "KTAudioCallbackRegistry.h"
-#include "KTAudioDeviceState.h"
-#include "KTAudioHardware.h"
+#include "audio/hal/KTAudioCallbackRegistry.h"
+#include "audio/hal/KTAudioDeviceState.h"
+#include "audio/hal/KTAudioHardware.h"
 
 #include <condition_variable>
 #include <deque>

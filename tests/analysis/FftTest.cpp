@@ -1,4 +1,4 @@
-#include "KTfft.h"
+#include "analysis/KTfft.h"
 
 #include <complex>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "KTException.h"
-#include "KTFourier.h"
-#include "KTLog.h"
-#include "TestDefaults.h"
 #include "TestSignals.h"
+#include "analysis/KTFourier.h"
+#include "framework/KTException.h"
+#include "framework/KTLog.h"
+#include "tests/support/TestDefaults.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

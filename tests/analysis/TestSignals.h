@@ -1,6 +1,6 @@
 #pragma once
 // Synthetic windows whose spectrum is known in advance.
-#include "KTFourier.h"
+#include "analysis/KTFourier.h"
 
 #include <cmath>
 #include <vector>

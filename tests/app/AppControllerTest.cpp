@@ -1,10 +1,11 @@
-#include "AudioTestSupport.h"
-#include "KTAppController.h"
-#include "KTNotificationCenter.h"
-#include "KTPreferencesManager.h"
-#include "KTTuningResult.h"
-#include "KTTuningThread.h"
-#include "Notifications.h"
+#include "app/KTAppController.h"
+#include "audio/KTAudioNotifications.h"
+#include "framework/KTNotificationCenter.h"
+#include "prefs/KTPreferencesManager.h"
+#include "tests/audio/AudioTestSupport.h"
+#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/worker/KTTuningResult.h"
+#include "tuning/worker/KTTuningThread.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // Shared pieces of the audio tests: a settings store on a temporary file
 // (the log level lives there), captured log messages, and a virtual backend
 // installed for the test with a pumped main-thread queue.
-#include "KTAudioDevice.h"
-#include "KTLog.h"
-#include "KTMainThread.h"
-#include "KTUserDefaults.h"
-#include "KTVirtualAudioHardware.h"
-#include "TestDefaults.h"
+#include "audio/KTAudioDevice.h"
+#include "audio/hal/KTVirtualAudioHardware.h"
+#include "framework/KTLog.h"
+#include "framework/KTMainThread.h"
+#include "framework/KTUserDefaults.h"
+#include "tests/support/TestDefaults.h"
 
 #include <algorithm>
 #include <functional>

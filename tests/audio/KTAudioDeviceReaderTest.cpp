@@ -1,7 +1,7 @@
-#include "KTAudioDeviceReader.h"
+#include "audio/KTAudioDeviceReader.h"
 
 #include "AudioTestSupport.h"
-#include "KTException.h"
+#include "framework/KTException.h"
 
 #include <chrono>
 #include <cmath>

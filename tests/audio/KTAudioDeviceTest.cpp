@@ -1,5 +1,5 @@
 #include "AudioTestSupport.h"
-#include "KTNotificationCenter.h"
+#include "framework/KTNotificationCenter.h"
 
 #include <cstring>
 #include <functional>

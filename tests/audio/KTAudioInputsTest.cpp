@@ -1,8 +1,8 @@
 #include "AudioTestSupport.h"
-#include "KTAudioBackend.h"
-#include "KTAudioDeviceReader.h"
-#include "KTAudioFileDevice.h"
-#include "KTDemoGuitar.h"
+#include "audio/KTAudioBackend.h"
+#include "audio/KTAudioDeviceReader.h"
+#include "audio/KTAudioFileDevice.h"
+#include "audio/KTDemoGuitar.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,10 +1,10 @@
 // The audio layer on a real PulseAudio daemon, started for each test.
-#include "KTPulseAudioHardware.h"
+#include "audio/hal/KTPulseAudioHardware.h"
 
 #include "AudioTestSupport.h"
-#include "KTAudioDeviceReader.h"
-#include "KTNotificationCenter.h"
-#include "PulseDaemon.h"
+#include "audio/KTAudioDeviceReader.h"
+#include "framework/KTNotificationCenter.h"
+#include "tests/support/PulseDaemon.h"
 
 #include <atomic>
 #include <chrono>

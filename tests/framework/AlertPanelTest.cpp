@@ -1,4 +1,4 @@
-#include "KTAlertPanel.h"
+#include "framework/KTAlertPanel.h"
 
 #include <gtest/gtest.h>
 

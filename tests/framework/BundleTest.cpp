@@ -1,4 +1,4 @@
-#include "KTBundle.h"
+#include "framework/KTBundle.h"
 
 #include <QTemporaryDir>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "KTFormat.h"
+#include "framework/KTFormat.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "KTLog.h"
-#include "TestDefaults.h"
+#include "framework/KTLog.h"
+#include "tests/support/TestDefaults.h"
 
 #include <gtest/gtest.h>
 #include <mutex>

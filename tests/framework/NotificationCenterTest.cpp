@@ -1,4 +1,4 @@
-#include "KTNotificationCenter.h"
+#include "framework/KTNotificationCenter.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "KTNotificationCenter.h"
-#include "TestDefaults.h"
+#include "framework/KTNotificationCenter.h"
+#include "tests/support/TestDefaults.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>

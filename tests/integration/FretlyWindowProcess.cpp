@@ -1,6 +1,6 @@
 #include "FretlyWindowProcess.h"
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <csignal>
 #include <cstdlib>

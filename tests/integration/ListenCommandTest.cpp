@@ -4,7 +4,7 @@
 // the one-line answers when there is nothing to listen to.
 #include "FretlyProcess.h"
 #include "GuitarSamples.h"
-#include "PulseDaemon.h"
+#include "tests/support/PulseDaemon.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

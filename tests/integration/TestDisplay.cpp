@@ -1,6 +1,6 @@
 #include "TestDisplay.h"
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>

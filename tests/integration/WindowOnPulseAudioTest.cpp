@@ -3,8 +3,8 @@
 // level-9 log (each capture's "Get Freq:" and each reading handed to the
 // views) and through its windows on the X server.
 #include "FretlyWindowProcess.h"
-#include "PulseDaemon.h"
 #include "TestDisplay.h"
+#include "tests/support/PulseDaemon.h"
 
 #include <cmath>
 #include <cstdlib>

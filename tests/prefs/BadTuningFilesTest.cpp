@@ -1,5 +1,5 @@
-#include "KTBinaryPropertyListCheck.h"
 #include "TuningLibraryFixture.h"
+#include "prefs/KTBinaryPropertyListCheck.h"
 
 #include <cctype>
 

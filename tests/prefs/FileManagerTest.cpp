@@ -1,5 +1,5 @@
-#include "FileManager+KTExtensions.h"
 #include "TuningLibraryFixture.h"
+#include "prefs/FileManager+KTExtensions.h"
 
 namespace {
 

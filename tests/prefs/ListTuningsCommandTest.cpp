@@ -1,5 +1,5 @@
-#include "KTCommandLine.h"
 #include "TuningLibraryFixture.h"
+#include "tools/KTCommandLine.h"
 
 #include <iostream>
 #include <sstream>

@@ -1,6 +1,6 @@
-#include "KTNotificationCenter.h"
-#include "KTPreferencesManager.h"
-#include "TestDefaults.h"
+#include "framework/KTNotificationCenter.h"
+#include "prefs/KTPreferencesManager.h"
+#include "tests/support/TestDefaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The tunings and the note table that come with the application, as the
 // build tree's data folder holds them.
-#include "KTBundle.h"
-#include "KTTuningManager.h"
+#include "framework/KTBundle.h"
+#include "prefs/KTTuningManager.h"
 
 #include <algorithm>
 #include <cmath>

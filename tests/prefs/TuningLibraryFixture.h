@@ -2,11 +2,11 @@
 // A tuning library on temporary folders: HOME (and with it the custom
 // tunings directory), the data folder with its "Tunings", and the settings
 // store. Log lines at level 1 are captured.
-#include "KTBundle.h"
-#include "KTLog.h"
-#include "KTTuningFile.h"
-#include "KTTuningManager.h"
-#include "TestDefaults.h"
+#include "framework/KTBundle.h"
+#include "framework/KTLog.h"
+#include "prefs/KTTuningFile.h"
+#include "prefs/KTTuningManager.h"
+#include "tests/support/TestDefaults.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "PulseDaemon.h"
+#include "tests/support/PulseDaemon.h"
 
-#include "ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <cerrno>
 #include <chrono>

@@ -1,6 +1,6 @@
 #pragma once
 // A user-defaults store on a temporary file for the duration of a test.
-#include "KTUserDefaults.h"
+#include "framework/KTUserDefaults.h"
 
 #include <QTemporaryDir>
 

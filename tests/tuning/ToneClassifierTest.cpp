@@ -1,4 +1,4 @@
-#include "KTToneClassifier.h"
+#include "tuning/tones/KTToneClassifier.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "KTFrequency.h"
-#include "KTTone.h"
+#include "tuning/tones/KTTone.h"
+#include "tuning/worker/KTFrequency.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "AudioTestSupport.h"
-#include "KTFrequency.h"
-#include "KTTuningResult.h"
-#include "KTTuningThread.h"
-#include "KTTuningThreadDelegate.h"
+#include "tests/audio/AudioTestSupport.h"
+#include "tuning/worker/KTFrequency.h"
+#include "tuning/worker/KTTuningResult.h"
+#include "tuning/worker/KTTuningThread.h"
+#include "tuning/worker/KTTuningThreadDelegate.h"
 
 #include <atomic>
 #include <chrono>

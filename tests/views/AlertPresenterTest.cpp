@@ -1,4 +1,4 @@
-#include "KTAlertPresenter.h"
+#include "views/KTAlertPresenter.h"
 
 #include <QAbstractButton>
 #include <QApplication>

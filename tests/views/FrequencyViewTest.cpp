@@ -1,10 +1,11 @@
-#include "KTFrequencyView.h"
-#include "KTGradientView.h"
-#include "KTMainThread.h"
-#include "KTNotificationCenter.h"
-#include "KTPreferencesManager.h"
-#include "KTRepeatingTimer.h"
 #include "ViewTestSupport.h"
+#include "framework/KTMainThread.h"
+#include "framework/KTNotificationCenter.h"
+#include "framework/KTRepeatingTimer.h"
+#include "prefs/KTPreferencesManager.h"
+#include "tuning/tones/KTViewUpdate.h"
+#include "views/KTFrequencyView.h"
+#include "views/KTGradientView.h"
 
 #include <QScreen>
 #include <QTest>
@@ -37,7 +38,7 @@ protected:
     static KTPreferencesManager& prefs() { return KTPreferencesManager::sharedInstance(); }
 
     static void postReading(float steps) {
-        KTNotificationCenter::defaultCenter().postNotification("KTViewsShouldUpdate", nullptr,
+        KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, nullptr,
                                                                {{"string", 2}, {"steps", steps}});
     }
 
@@ -99,7 +100,7 @@ TEST_F(FrequencyViewTest, NotANumberKeepsThePreviousTarget) {
 
 TEST_F(FrequencyViewTest, ANotificationWithoutStepsCentresTheNeedle) {
     postReading(2.0f);
-    KTNotificationCenter::defaultCenter().postNotification("KTViewsShouldUpdate", nullptr,
+    KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, nullptr,
                                                            {{"string", 1}});
     EXPECT_EQ(view.steps(), 0.0f);
 }
@@ -310,7 +311,7 @@ TEST(FrequencyViewLifetime, ADestroyedViewNoLongerObserves) {
     TempDefaults defaults;
     auto view = std::make_unique<KTFrequencyView>();
     view.reset();
-    KTNotificationCenter::defaultCenter().postNotification("KTViewsShouldUpdate", nullptr,
+    KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, nullptr,
                                                            {{"steps", 1.0f}});
     KTPreferencesManager::sharedInstance().setNeedleThickness(3.0f);
 }

@@ -1,5 +1,5 @@
-#include "KTGradientView.h"
 #include "ViewTestSupport.h"
+#include "views/KTGradientView.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

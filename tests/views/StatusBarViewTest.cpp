@@ -1,5 +1,5 @@
-#include "KTStatusBarView.h"
 #include "ViewTestSupport.h"
+#include "views/KTStatusBarView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers shared by the view tests: a user-defaults store on a temporary
 // file, a recorder of the paint events a widget receives, and pixel access.
-#include "KTUserDefaults.h"
-#include "TestDefaults.h"
+#include "framework/KTUserDefaults.h"
+#include "tests/support/TestDefaults.h"
 
 #include <QColor>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "KTAlertPanel.h"
+#include "framework/KTAlertPanel.h"
 
-#include "KTLog.h"
+#include "framework/KTLog.h"
 
 namespace {
 KTAlertPanel::Presenter presenter;

@@ -1,4 +1,4 @@
-#include "KTThread.h"
+#include "framework/KTThread.h"
 
 #include <thread>
 

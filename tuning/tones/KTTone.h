@@ -14,6 +14,12 @@ inline constexpr float kKTLowerEndMargin = -2.5f;
 inline constexpr float kKTUpperEndMargin = 2.5f;
 inline constexpr float kKTNeighbourFactor = 0.5f;
 
+// Steps from `andFrequency` up to `frequency`: log10(a / b) divided by the
+// step divisor; the quotient is formed in float, the logarithm in double,
+// the result rounded to float. Positive when `frequency` is higher (sharp).
+// Not finite for zero or negative frequencies.
+float KTDifferenceInSteps(float frequency, float andFrequency);
+
 // Capture range of a tone, in Hz.
 struct KTToneRange {
     float top;

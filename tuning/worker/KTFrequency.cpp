@@ -1,13 +1,12 @@
-#include "KTFrequency.h"
+#include "tuning/worker/KTFrequency.h"
 
-#include "KTAudioDeviceReader.h"
-#include "KTToneClassifier.h"
+#include "audio/KTAudioDeviceReader.h"
+#include "tuning/tones/KTToneClassifier.h"
 
 #include <cmath>
 
 float KTFrequency::differenceInStepsBetweenFrequency(float frequency, float andFrequency) {
-    const float ratio = frequency / andFrequency;
-    return static_cast<float>(std::log10(static_cast<double>(ratio)) / kKTStepDivisor);
+    return KTDifferenceInSteps(frequency, andFrequency);
 }
 
 std::unique_ptr<KTFrequency> KTFrequency::create(float steps,

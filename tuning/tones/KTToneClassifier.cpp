@@ -1,6 +1,6 @@
-#include "KTToneClassifier.h"
+#include "tuning/tones/KTToneClassifier.h"
 
-#include "KTFrequency.h"
+#include "tuning/tones/KTTone.h"
 
 namespace {
 
@@ -32,8 +32,7 @@ int KTToneClassifier::autoNote(const std::optional<KTToneList>& tones, float fre
 
 float KTToneClassifier::differenceForGuitarNote(const KTToneList& tones, float frequency,
                                                 unsigned note) {
-    return KTFrequency::differenceInStepsBetweenFrequency(frequency,
-                                                          toneAt(tones, note).frequency());
+    return KTDifferenceInSteps(frequency, toneAt(tones, note).frequency());
 }
 
 float KTToneClassifier::differenceForGuitarNote(const std::optional<KTToneList>& tones,

@@ -1,9 +1,13 @@
-#include "KTTone.h"
+#include "tuning/tones/KTTone.h"
 
-#include "KTFormat.h"
-#include "KTFrequency.h"
+#include "framework/KTFormat.h"
 
 #include <cmath>
+
+float KTDifferenceInSteps(float frequency, float andFrequency) {
+    const float ratio = frequency / andFrequency;
+    return static_cast<float>(std::log10(static_cast<double>(ratio)) / kKTStepDivisor);
+}
 
 namespace {
 
@@ -18,8 +22,7 @@ float shiftedFrequency(float frequency, float steps) {
 // Half the distance in steps from `tone` to its neighbour's target, so that
 // neighbouring ranges meet in the middle.
 float halfwayOffset(float neighbour, const KTTone& tone) {
-    return kKTNeighbourFactor *
-           KTFrequency::differenceInStepsBetweenFrequency(neighbour, tone.frequency());
+    return kKTNeighbourFactor * KTDifferenceInSteps(neighbour, tone.frequency());
 }
 
 } // namespace

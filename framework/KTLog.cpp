@@ -1,6 +1,6 @@
-#include "KTLog.h"
+#include "framework/KTLog.h"
 
-#include "KTUserDefaults.h"
+#include "framework/KTUserDefaults.h"
 
 #include <chrono>
 #include <cstdio>

@@ -5,7 +5,7 @@
 // The one lock is held by the loop for exactly one refresh and by the main
 // thread only to change the run flag, so setShouldRun(false) waits for a
 // capture in progress; stop() returns only after the loop has ended.
-#include "KTTone.h"
+#include "tuning/tones/KTTone.h"
 
 #include <atomic>
 #include <condition_variable>

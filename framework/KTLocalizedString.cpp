@@ -1,4 +1,4 @@
-#include "KTLocalizedString.h"
+#include "framework/KTLocalizedString.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "KTBundle.h"
+#include "framework/KTBundle.h"
 
-#include "KTBundleInfo.h"
+#include "framework/KTBundleInfo.h"
 
 #include <algorithm>
 #include <cstdlib>

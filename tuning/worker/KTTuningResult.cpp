@@ -1,4 +1,4 @@
-#include "KTTuningResult.h"
+#include "tuning/worker/KTTuningResult.h"
 
 KTTuningResult::KTTuningResult(int autoNote, float autoDifference, float differenceForGuitarNote) {
     setAutoNote(autoNote);

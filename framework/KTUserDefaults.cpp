@@ -1,6 +1,6 @@
-#include "KTUserDefaults.h"
+#include "framework/KTUserDefaults.h"
 
-#include "KTNotificationCenter.h"
+#include "framework/KTNotificationCenter.h"
 
 #include <QSettings>
 

@@ -2,7 +2,7 @@
 // Diagnostic log. Messages carry a level; the preference "logLevel" (read on
 // every call) decides which are written. 0 or a negative level turns logging
 // off. Safe to call from any thread.
-#include "KTFormat.h"
+#include "framework/KTFormat.h"
 
 #include <functional>
 #include <string>

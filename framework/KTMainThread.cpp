@@ -1,4 +1,4 @@
-#include "KTMainThread.h"
+#include "framework/KTMainThread.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "KTRepeatingTimer.h"
+#include "framework/KTRepeatingTimer.h"
 
 #include <QTimer>
 

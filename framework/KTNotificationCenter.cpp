@@ -1,4 +1,4 @@
-#include "KTNotificationCenter.h"
+#include "framework/KTNotificationCenter.h"
 
 KTNotificationCenter& KTNotificationCenter::defaultCenter() {
     static KTNotificationCenter center;

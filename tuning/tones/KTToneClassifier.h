@@ -6,7 +6,7 @@
 // An empty tone list stands for "no tones" (a tuning without six
 // frequencies): every tone then reads as target 0 and floor 0, so any
 // positive frequency is string 5 and every difference is not finite.
-#include "KTTone.h"
+#include "tuning/tones/KTTone.h"
 
 #include <optional>
 

@@ -6,10 +6,7 @@
 // Threads: made on the main thread; refreshAllData and the classification
 // run on the tuning worker's thread. The setters are called on the main
 // thread while the worker is stopped.
-//
-// The step arithmetic is a pure class operation that needs no device, so
-// that the command line and the tones use it too.
-#include "KTTone.h"
+#include "tuning/tones/KTTone.h"
 
 #include <memory>
 #include <optional>
@@ -20,10 +17,7 @@ class KTAudioDeviceReader;
 
 class KTFrequency {
 public:
-    // Steps from `andFrequency` up to `frequency`: log10(a / b) divided by
-    // the step divisor; the quotient is formed in float, the logarithm in
-    // double, the result rounded to float. Positive when `frequency` is
-    // higher (sharp). Not finite for zero or negative frequencies.
+    // Steps from `andFrequency` up to `frequency` (KTDifferenceInSteps).
     static float differenceInStepsBetweenFrequency(float frequency, float andFrequency);
 
     // Null without a device. The tone list is rebuilt from `frequencies`

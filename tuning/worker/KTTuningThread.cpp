@@ -1,11 +1,11 @@
-#include "KTTuningThread.h"
+#include "tuning/worker/KTTuningThread.h"
 
-#include "KTFrequency.h"
-#include "KTLog.h"
-#include "KTMainThread.h"
-#include "KTThread.h"
-#include "KTTuningResult.h"
-#include "KTTuningThreadDelegate.h"
+#include "framework/KTLog.h"
+#include "framework/KTMainThread.h"
+#include "framework/KTThread.h"
+#include "tuning/worker/KTFrequency.h"
+#include "tuning/worker/KTTuningResult.h"
+#include "tuning/worker/KTTuningThreadDelegate.h"
 
 #include <chrono>
 

@@ -1,0 +1,23 @@
+#include "tuning/tones/KTViewUpdate.h"
+
+KTUserInfo KTViewUpdate::userInfo() const {
+    KTUserInfo info{{"string", string}, {"steps", steps}};
+    if (amplitudes)
+        info["amplitudes"] = *amplitudes;
+    return info;
+}
+
+KTViewUpdate KTViewUpdate::fromNotification(const KTNotification& notification) {
+    KTViewUpdate update;
+    update.string = notification.value<int>("string", 0);
+    update.steps = notification.value<float>("steps", 0.0f);
+    if (const auto it = notification.userInfo.find("amplitudes"); it != notification.userInfo.end())
+        if (const auto* list = std::any_cast<std::vector<float>>(&it->second))
+            update.amplitudes = *list;
+    return update;
+}
+
+void KTPostViewUpdate(const void* sender, const KTViewUpdate& update) {
+    KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, sender,
+                                                           update.userInfo());
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The view-update notification: posted by the application controller once
+// per tuning result on the main thread, observed by the needle meter, the
+// spectrum panel, the full-screen dial and the controller itself. Its name
+// and payload are defined here once, so that poster and observers cannot
+// disagree on a key or a type.
+#include "framework/KTNotificationCenter.h"
+
+#include <optional>
+#include <vector>
+
+inline constexpr const char* kKTViewsShouldUpdate = "KTViewsShouldUpdate";
+
+// User info: "string" (int), "steps" (float) and, while the spectrum panel is
+// open, "amplitudes" (std::vector<float>).
+struct KTViewUpdate {
+    int string = 0;
+    float steps = 0.0f;
+    std::optional<std::vector<float>> amplitudes;
+
+    KTUserInfo userInfo() const;
+    // Missing or mistyped entries read as string 0, 0 steps (a centred
+    // needle) and no spectrum.
+    static KTViewUpdate fromNotification(const KTNotification& notification);
+};
+
+// Posts `update` synchronously on the calling thread.
+void KTPostViewUpdate(const void* sender, const KTViewUpdate& update);
