@@ -1,0 +1,24 @@
+"""Texts of the tuner window and the start-up alerts looked up in code."""
+
+# key: (English, German)
+FRETLY = {
+    "NoAudioDevice": ("No Audio Input Device", "Kein Audio-Eingang"),
+    "NoAudioDeviceMessage": (
+        "Fretly needs a microphone or a line input to listen to your guitar, but none was "
+        "found. Connect an input device, check that the sound server runs, and start Fretly again.",
+        "Fretly braucht ein Mikrofon oder einen Line-Eingang, um Ihre Gitarre zu hören, hat aber "
+        "keinen gefunden. Schließen Sie ein Eingabegerät an, prüfen Sie, ob der Sound-Server läuft, "
+        "und starten Sie Fretly erneut."),
+    "Quit": ("Quit", "Beenden"),
+    "String %@": ("String %@", "Saite %@"),
+    "String %1: %2": ("String %1: %2", "Saite %1: %2"),
+    "%1 cents": ("%1 cents", "%1 Cent"),
+    "in tune": ("in tune", "gestimmt"),
+    "no clear tone": ("no clear tone", "kein klarer Ton"),
+}
+
+TUNING_NAMES_DE = {
+    "Half step down": "Einen Halbton tiefer",
+    "Full step down": "Einen Ganzton tiefer",
+    "Double drop D": "Doppel-Drop-D",
+}
