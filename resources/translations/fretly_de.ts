@@ -127,6 +127,22 @@
         <translation>Saite automatisch wählen</translation>
     </message>
     <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Tune in Icon</source>
+        <translation>Im Symbol stimmen</translation>
+    </message>
+    <message>
         <source>String 1</source>
         <translation>Saite 1</translation>
     </message>

@@ -95,6 +95,22 @@
         <translation>Automatic String Selection</translation>
     </message>
     <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Tune in Icon</source>
+        <translation>Tune in Icon</translation>
+    </message>
+    <message>
         <source>String 1</source>
         <translation>String 1</translation>
     </message>

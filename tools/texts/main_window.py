@@ -15,6 +15,10 @@ CONTEXTS = {"MainWindow": {
     "Preferences…": "Einstellungen…",
     "Quit": "Beenden",
     "Automatic String Selection": "Saite automatisch wählen",
+    "&Window": "&Fenster",
+    "Spectrum": "Spektrum",
+    "Full Screen": "Vollbild",
+    "Tune in Icon": "Im Symbol stimmen",
 }}
 for i in range(1, 7):
     CONTEXTS["MainWindow"][f"String {i}"] = f"Saite {i}"
