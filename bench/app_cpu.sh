@@ -17,7 +17,7 @@
 #   -s  measuring period per input (default 60)
 #   -f  the fretly executable (default build/fretly)
 #   -w  the recording played into the null sink (default: the A2 guitar
-#       sample of the shared test data, else a plucked A2 made by sox)
+#       sample of tests/data)
 #   -p  also write a screenshot of the display half-way, PREFIX-INPUT.png
 # Needs Xvfb, pulseaudio, pactl, paplay, sox; import (ImageMagick) for -p.
 set -euo pipefail
@@ -115,11 +115,7 @@ EOF
 looped_wav() {
   local source="$wav"
   if [ -z "$source" ]; then
-    source="$here/../../shared/testdata/guitar/fluidr3_p24_n45_b0_r48000.wav"
-    if [ ! -f "$source" ]; then
-      source="$tmp/pluck.wav"
-      sox -n -r 48000 -c 1 -b 16 "$source" synth 2 pluck A2 fade 0 2 1.5
-    fi
+    source="$here/../tests/data/fluidr3_p24_n45_b0_r48000.wav"
   fi
   local length
   length="$(soxi -D "$source")"

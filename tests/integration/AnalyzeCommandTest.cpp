@@ -109,8 +109,7 @@ std::vector<Sample> samplesWithStrongFundamental(const QString& folder) {
 
 TEST(AnalyzeGuitarTest, MedianWindowFrequencyIsTheMeasuredPitch) {
     const std::vector<Sample> samples = samplesWithStrongFundamental(FRETLY_GUITAR_TESTDATA);
-    if (samples.empty())
-        GTEST_SKIP() << "no guitar samples at " << FRETLY_GUITAR_TESTDATA;
+    ASSERT_FALSE(samples.empty()) << "no guitar samples at " << FRETLY_GUITAR_TESTDATA;
     QStringList arguments{"--json"};
     for (const Sample& s : samples)
         arguments << s.file;

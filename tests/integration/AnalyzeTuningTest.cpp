@@ -45,8 +45,7 @@ class AnalyzeTuningTest : public ::testing::TestWithParam<TuningCase> {};
 TEST_P(AnalyzeTuningTest, WindowsAreClassifiedAgainstTheChosenTuning) {
     const TuningCase& c = GetParam();
     const auto sample = guitarSample(c.file);
-    if (!sample)
-        GTEST_SKIP() << "no guitar sample " << c.file << " in " << FRETLY_GUITAR_TESTDATA;
+    ASSERT_TRUE(sample) << "no guitar sample " << c.file << " in " << FRETLY_GUITAR_TESTDATA;
     FretlyProcess fretly;
     writeBaritoneTuning(fretly.customTuningsPath());
     fretly.start(QStringList{"--analyze", "--json"} + c.options + QStringList{sample->path});
@@ -82,47 +81,46 @@ TEST_P(AnalyzeTuningTest, WindowsAreClassifiedAgainstTheChosenTuning) {
 INSTANTIATE_TEST_SUITE_P(
     Samples, AnalyzeTuningTest,
     ::testing::Values(
-        TuningCase{"StoredDefaultLowE", {}, "timgm_p25_n40_b0_r44100.wav", 0, "E2", 82.41},
+        TuningCase{"StoredDefaultLowE", {}, "fluidr3_p27_n40_b0_r48000.wav", 0, "E2", 82.41},
         TuningCase{
-            "StandardA", {"--tuning", kStandard}, "timgm_p25_n45_b0_r48000.wav", 1, "A2", 110.0},
-        TuningCase{"StandardHighE", {}, "timgm_p25_n64_b0_r48000.wav", 5, "E4", 329.63},
-        TuningCase{"QuarterToneFlatA", {}, "freepats_p26_n45_b-50_r48000.wav", 1, "A2", 110.0},
+            "StandardA", {"--tuning", kStandard}, "fluidr3_p24_n45_b0_r48000.wav", 1, "A2", 110.0},
+        TuningCase{"StandardHighE", {}, "fluidr3_p24_n64_b0_r48000.wav", 5, "E4", 329.63},
+        TuningCase{"QuarterToneSharpG", {}, "fluidr3_p27_n55_b+50_r44100.wav", 3, "G3", 196.0},
         TuningCase{"DropDMakesLowETwoStepsSharp",
                    {"--tuning", "Drop D"},
-                   "timgm_p25_n40_b0_r44100.wav",
+                   "fluidr3_p27_n40_b0_r48000.wav",
                    0,
                    "D2",
                    73.42},
         TuningCase{"OpenEMakesATwoStepsFlatOfB",
                    {"--tuning", "Open E"},
-                   "timgm_p25_n45_b0_r48000.wav",
+                   "fluidr3_p24_n45_b0_r48000.wav",
                    1,
                    "B2",
                    123.47},
         TuningCase{"CustomTuning",
                    {"--tuning", "Baritone B"},
-                   "timgm_p25_n55_b0_r48000.wav",
+                   "fluidr3_p24_n55_b0_r48000.wav",
                    4,
                    "F#3",
                    185.0},
         TuningCase{"StoredTuningName",
                    {"-tuningName", "Drop D"},
-                   "timgm_p25_n40_b0_r44100.wav",
+                   "fluidr3_p27_n40_b0_r48000.wav",
                    0,
                    "D2",
                    73.42},
         TuningCase{"OptionBeforeStoredTuningName",
                    {"-tuningName", "Drop D", "--tuning", kStandard},
-                   "timgm_p25_n40_b0_r44100.wav",
+                   "fluidr3_p27_n40_b0_r48000.wav",
                    0,
                    "E2",
                    82.41}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalyzeUnknownTuningTest, FallsBackToTheStandardTuningAndSaysSoOnce) {
-    const auto sample = guitarSample("timgm_p25_n45_b0_r48000.wav");
-    if (!sample)
-        GTEST_SKIP() << "no guitar samples in " << FRETLY_GUITAR_TESTDATA;
+    const auto sample = guitarSample("fluidr3_p24_n45_b0_r48000.wav");
+    ASSERT_TRUE(sample) << "no guitar samples in " << FRETLY_GUITAR_TESTDATA;
     const FretlyRun run = runFretly({"--analyze", "--tuning", "Nashville", sample->path});
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.err.size(), 1);

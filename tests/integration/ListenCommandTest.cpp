@@ -47,8 +47,7 @@ TEST_P(ListenReadingsTest, EachResultIsOneClassifiedReading) {
     int rate = kDemoRate;
     if (c.file) {
         const auto sample = guitarSample(c.file);
-        if (!sample)
-            GTEST_SKIP() << "no guitar sample " << c.file << " in " << FRETLY_GUITAR_TESTDATA;
+        ASSERT_TRUE(sample) << "no guitar sample " << c.file << " in " << FRETLY_GUITAR_TESTDATA;
         input = {"--input-file", sample->path};
         playedHz = sample->truthHz;
         rate = sample->rate;
@@ -91,19 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                                  "D2",
                                  73.42},
                       ListenCase{
-                          "FileAutomatic", "timgm_p25_n45_b0_r48000.wav", {}, 1, "A2", 110.0},
+                          "FileAutomatic", "fluidr3_p24_n45_b0_r48000.wav", {}, 1, "A2", 110.0},
                       ListenCase{"FileManualString",
-                                 "timgm_p25_n45_b0_r48000.wav",
+                                 "fluidr3_p24_n45_b0_r48000.wav",
                                  {"-isInAutoMode", "NO", "--string", "2"},
                                  2,
                                  "D3",
                                  146.83},
                       ListenCase{"FileStoredTuning",
-                                 "timgm_p25_n40_b0_r44100.wav",
-                                 {"-tuningName", "Drop D"},
-                                 0,
-                                 "D2",
-                                 73.42}),
+                                 "fluidr3_p24_n45_b0_r48000.wav",
+                                 {"-tuningName", "Open E"},
+                                 1,
+                                 "B2",
+                                 123.47}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListenTextTest, LinesShowTheDeviceTheReadingAndTheSignedDeviation) {
