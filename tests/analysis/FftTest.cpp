@@ -67,7 +67,14 @@ TEST_P(FftDirectTest, MatchesDirectDftWithItsSignAndScaling) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FftDirectTest,
                          ::testing::Values(DirectCase{2, 0}, DirectCase{4, 0}, DirectCase{256, 0},
-                                           DirectCase{256, 1}, DirectCase{1024, 7}));
+                                           DirectCase{256, 1}, DirectCase{1024, 7}),
+                         [](const auto& info) {
+                             const DirectCase& c = info.param;
+                             return "Size" + std::to_string(c.size) +
+                                    (c.inverseTransform
+                                         ? "Inverse" + std::to_string(c.inverseTransform)
+                                         : std::string("Forward"));
+                         });
 
 TEST(FftTest, UnitImpulseGivesFlatSpectrum) {
     std::vector<float> impulse(8192, 0.0f);

@@ -3,6 +3,7 @@
 #include "framework/KTException.h"
 #include "framework/KTLog.h"
 #include "tests/support/TestDefaults.h"
+#include "tests/support/TestNames.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -116,7 +117,8 @@ TEST_P(FourierFilterTest, BandRunsFrom50To500HzAndIsTheSpectrumList) {
 
 INSTANTIATE_TEST_SUITE_P(Rates, FourierFilterTest,
                          ::testing::Values(FilterCase{44100, 9, 92}, FilterCase{48000, 8, 85},
-                                           FilterCase{96000, 4, 42}));
+                                           FilterCase{96000, 4, 42}),
+                         [](const auto& info) { return "Rate" + testNamePart(info.param.rate); });
 
 struct BadRateCase {
     float rate;
@@ -141,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadRateCase{400, "highFilter wrong"}, BadRateCase{500, "highFilter wrong"},
                       BadRateCase{0, "lowFilter wrong"}, BadRateCase{50, "lowFilter wrong"},
                       BadRateCase{-44100, "lowFilter wrong"}, BadRateCase{-1e9f, "lowFilter wrong"},
-                      BadRateCase{std::numeric_limits<float>::quiet_NaN(), "lowFilter wrong"}));
+                      BadRateCase{std::numeric_limits<float>::quiet_NaN(), "lowFilter wrong"}),
+    [](const auto& info) { return "Rate" + testNamePart(info.param.rate); });
 
 TEST(FourierTest, RateJustAbove500HzIsAccepted) {
     KTFourier fourier(500.5f);
@@ -207,7 +210,8 @@ TEST_P(FourierLengthTest, WrongLengthIsLoggedAndGivesNoResult) {
     EXPECT_EQ(log.take(), std::vector<std::string>{kWrongLength});
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, FourierLengthTest, ::testing::Values(kN - 1, kN + 1, 0u));
+INSTANTIATE_TEST_SUITE_P(Lengths, FourierLengthTest, ::testing::Values(kN - 1, kN + 1, 0u),
+                         [](const auto& info) { return "Length" + std::to_string(info.param); });
 
 // --- Real tones and the two transforms --------------------------------------
 

@@ -207,7 +207,11 @@ TEST_P(DispatchTest, ViewUpdateCarriesStringAndStepsByMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, DispatchTest,
                          ::testing::Values(DispatchCase{true, false, 4, -0.3f, false},
                                            DispatchCase{false, false, 2, 1.5f, false},
-                                           DispatchCase{true, true, 4, -0.3f, true}));
+                                           DispatchCase{true, true, 4, -0.3f, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.automatic ? "Automatic" : "Manual") +
+                                    (info.param.panelOpen ? "WithAmplitudesWindow" : "");
+                         });
 
 TEST_F(AppControllerTest, StatusBarNamesTheInputAndTheDeviationInCents) {
     hardware->addDevice(liveInput("in", "Line In"));

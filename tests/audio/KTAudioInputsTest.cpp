@@ -40,7 +40,8 @@ TEST_P(KTDemoGuitarString, SoundsItsStringAFewCentsOutOfTune) {
                 0.03 * played);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strings, KTDemoGuitarString, ::testing::Range(0u, 6u));
+INSTANTIATE_TEST_SUITE_P(Strings, KTDemoGuitarString, ::testing::Range(0u, 6u),
+                         [](const auto& info) { return "String" + std::to_string(info.param); });
 
 TEST(KTDemoGuitar, CyclesBackToTheLowString) {
     KTDemoGuitar guitar(8000, 0.01); // 80 frames a string

@@ -1,5 +1,6 @@
 #include "framework/KTLog.h"
 #include "tests/support/TestDefaults.h"
+#include "tests/support/TestNames.h"
 
 #include <gtest/gtest.h>
 #include <mutex>
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LevelCase{0, {}}, LevelCase{-3, {}}, LevelCase{1, {"level 1"}},
                       LevelCase{2, {"level 1", "level 2"}},
                       LevelCase{5, {"level 1", "level 2", "level 5"}},
-                      LevelCase{12, {"level 1", "level 2", "level 5", "level 9"}}));
+                      LevelCase{12, {"level 1", "level 2", "level 5", "level 9"}}),
+    [](const auto& info) { return "Level" + testNamePart(info.param.configured); });
 
 TEST_F(LogTest, LevelChangeTakesEffectWithTheNextMessage) {
     KTLogErrors("before");

@@ -1,5 +1,6 @@
 #include "framework/KTNotificationCenter.h"
 #include "tests/support/TestDefaults.h"
+#include "tests/support/TestNames.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Booleans, ArgumentDomainTest,
                                            ArgumentCase{"true", true, 1},
                                            ArgumentCase{"false", false, 0},
                                            ArgumentCase{"1", true, 1}, ArgumentCase{"0", false, 0},
-                                           ArgumentCase{"9", true, 9}));
+                                           ArgumentCase{"9", true, 9}),
+                         [](const auto& info) { return "Value" + testNamePart(info.param.value); });
 
 TEST(KTUserDefaults, NegativeNumbersAreValuesNotKeys) {
     TestDefaults store;

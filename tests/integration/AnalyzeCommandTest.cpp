@@ -1,6 +1,7 @@
 // Runs the built fretly executable in --analyze mode on real guitar samples
 // and on files written here, as a user would from a terminal.
 #include "FretlyProcess.h"
+#include "tests/support/TestNames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,6 +69,12 @@ bool writeTones(const QString& path, int format, int rate, const std::vector<Ton
 class AnalyzeCommandTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    // QTemporaryDir cannot remove a file whose name is not UTF-8, and one
+    // test makes such a file: std::filesystem works on the raw bytes.
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir.path().toStdString(), ignored);
+    }
     QString path(const QString& name) const { return dir.filePath(name); }
     QString writeTone(const QString& name, double frequency = 146.83, int rate = 44100,
                       sf_count_t frames = 3 * kWindow + 100) {
@@ -287,7 +294,10 @@ INSTANTIATE_TEST_SUITE_P(Arguments, AnalyzeUsageTest,
                          ::testing::Values(UsageCase{{"--jsn", "a.wav"}, "'--jsn'"},
                                            UsageCase{{"a.wav", "-x"}, "'-x'"},
                                            UsageCase{{"--json"}, "no audio file"},
-                                           UsageCase{{"a.wav", "--tuning"}, "--tuning needs"}));
+                                           UsageCase{{"a.wav", "--tuning"}, "--tuning needs"}),
+                         [](const auto& info) {
+                             return testNamePart(info.param.arguments.join(' ').toStdString());
+                         });
 
 } // namespace
 

@@ -1,15 +1,19 @@
 #include "FretlyProcess.h"
 
+#include "tests/support/ChildProcess.h"
+
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
 FretlyProcess::FretlyProcess() : environment_(QProcessEnvironment::systemEnvironment()) {
-    environment_.insert("HOME", home_.path());
-    environment_.insert("XDG_CONFIG_HOME", config_.path());
+    for (const std::string& entry : privateHomeEnvironment(dir_.path().toStdString())) {
+        const QString pair = QString::fromStdString(entry);
+        environment_.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    }
 }
 
 QString FretlyProcess::customTuningsPath() const {
-    return home_.filePath("Library/Application Support/Fretly/Tunings");
+    return dir_.filePath("home/Library/Application Support/Fretly/Tunings");
 }
 
 void FretlyProcess::setEnvironment(const QString& name, const QString& value) {

@@ -1,6 +1,6 @@
 #pragma once
 // The built fretly executable run as a child process, as a user runs it from
-// a terminal, with a home folder and a configuration folder of its own: no
+// a terminal, with a home, XDG and runtime folders of its own: no
 // preference, custom tuning or log level of the user's changes what it does.
 #include <QJsonObject>
 #include <QProcess>
@@ -34,8 +34,7 @@ public:
     static QStringList lines(const QByteArray& bytes);
 
 private:
-    QTemporaryDir home_;
-    QTemporaryDir config_;
+    QTemporaryDir dir_; // home/ and run/ of the child
     QProcessEnvironment environment_;
     QProcess process_;
 };

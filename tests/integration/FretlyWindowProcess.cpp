@@ -39,12 +39,8 @@ bool FretlyWindowProcess::start(const std::vector<std::string>& arguments,
                                 const std::vector<std::string>& environment) {
     if (dir_.empty())
         return false;
-    for (const char* sub : {"/config", "/home", "/run"})
-        std::filesystem::create_directories(dir_ + sub);
-    chmod((dir_ + "/run").c_str(), 0700);
-    std::vector<std::string> overrides{"XDG_CONFIG_HOME=" + dir_ + "/config",
-                                       "HOME=" + dir_ + "/home", "XDG_RUNTIME_DIR=" + dir_ + "/run",
-                                       "QT_QPA_PLATFORM=xcb"};
+    std::vector<std::string> overrides = privateHomeEnvironment(dir_);
+    overrides.push_back("QT_QPA_PLATFORM=xcb");
     overrides.insert(overrides.end(), environment.begin(), environment.end());
     auto env = environmentWith(overrides);
     std::vector<std::string> argv{FRETLY_EXECUTABLE};

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -33,6 +35,25 @@ std::vector<std::string> environmentWith(const std::vector<std::string>& overrid
             env.push_back(entry);
     }
     return env;
+}
+
+std::vector<std::string> privateHomeEnvironment(const std::string& folder) {
+    const std::string home = folder + "/home", run = folder + "/run";
+    const std::vector<std::pair<const char*, std::string>> folders{
+        {"HOME", home},
+        {"XDG_CONFIG_HOME", home + "/.config"},
+        {"XDG_DATA_HOME", home + "/.local/share"},
+        {"XDG_CACHE_HOME", home + "/.cache"},
+        {"XDG_STATE_HOME", home + "/.local/state"},
+        {"XDG_RUNTIME_DIR", run}};
+    std::vector<std::string> overrides;
+    std::error_code ignored;
+    for (const auto& [name, path] : folders) {
+        std::filesystem::create_directories(path, ignored);
+        overrides.push_back(std::string(name) + "=" + path);
+    }
+    chmod(run.c_str(), 0700); // the XDG rule for the runtime folder
+    return overrides;
 }
 
 pid_t spawnChild(std::vector<std::string> argv, std::vector<std::string> environment,

@@ -9,6 +9,11 @@
 // The environment of this process with `overrides` ("NAME=value") put in.
 std::vector<std::string> environmentWith(const std::vector<std::string>& overrides);
 
+// Overrides that give a process a home of its own below `folder`: HOME
+// (folder/home), the XDG config, data, cache and state folders inside it and
+// a runtime folder (folder/run, mode 0700). Creates the folders.
+std::vector<std::string> privateHomeEnvironment(const std::string& folder);
+
 // Where a child's output goes. Standard input is always /dev/null.
 struct ChildOutput {
     std::string stdoutPath = "/dev/null";

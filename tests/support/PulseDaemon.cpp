@@ -56,9 +56,8 @@ bool PulseDaemon::start() {
         error_ = "no temporary folder";
         return false;
     }
-    std::filesystem::create_directories(dir_ + "/run");
-    std::filesystem::create_directories(dir_ + "/home");
-    chmod((dir_ + "/run").c_str(), 0700);
+    std::vector<std::string> environment = privateHomeEnvironment(dir_);
+    environment.push_back("PULSE_RUNTIME_PATH=" + dir_ + "/run/pulse");
     std::error_code ignored;
     std::filesystem::remove(dir_ + "/native", ignored); // left by a daemon that was killed
     writeScript();
@@ -67,9 +66,7 @@ bool PulseDaemon::start() {
     pid_ = spawnChild({"pulseaudio", "-n", "-F", dir_ + "/test.pa", "--daemonize=no",
                        "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
                        "--realtime=no", "--high-priority=no", "--log-target=stderr"},
-                      environmentWith({"XDG_RUNTIME_DIR=" + dir_ + "/run", "HOME=" + dir_ + "/home",
-                                       "PULSE_RUNTIME_PATH=" + dir_ + "/run/pulse"}),
-                      {.stderrPath = dir_ + "/daemon.log"});
+                      environmentWith(environment), {.stderrPath = dir_ + "/daemon.log"});
     if (pid_ < 0) {
         error_ = "cannot run pulseaudio: " + std::string(std::strerror(errno));
         return false;
@@ -115,7 +112,7 @@ int PulseDaemon::pactl(const std::vector<std::string>& arguments, std::string* o
     std::vector<std::string> argv{"pactl", "--server=" + server()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     const std::string out = dir_ + "/pactl.out";
-    const pid_t pid = spawnChild(argv, environmentWith({"HOME=" + dir_ + "/home"}),
+    const pid_t pid = spawnChild(argv, environmentWith(privateHomeEnvironment(dir_)),
                                  {.stdoutPath = out, .stderrPath = dir_ + "/pactl.log"});
     int status = 0;
     if (pid < 0)

@@ -1,3 +1,4 @@
+#include "tests/support/TestNames.h"
 #include "tuning/tones/KTTone.h"
 #include "tuning/worker/KTFrequency.h"
 
@@ -19,11 +20,13 @@ TEST_P(StepDistanceTest, StepsFromSecondUpToFirst) {
     EXPECT_NEAR(KTFrequency::differenceInStepsBetweenFrequency(c.a, c.b), c.steps, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Octaves, StepDistanceTest,
-                         ::testing::Values(StepCase{440.0f, 220.0f, 12.0f},
-                                           StepCase{220.0f, 440.0f, -12.0f},
-                                           StepCase{466.16f, 440.0f, 0.99986f},
-                                           StepCase{440.0f, 440.0f, 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Octaves, StepDistanceTest,
+    ::testing::Values(StepCase{440.0f, 220.0f, 12.0f}, StepCase{220.0f, 440.0f, -12.0f},
+                      StepCase{466.16f, 440.0f, 0.99986f}, StepCase{440.0f, 440.0f, 0.0f}),
+    [](const auto& info) {
+        return testNamePart(info.param.a) + "_over_" + testNamePart(info.param.b);
+    });
 
 TEST(StepDistance, RoundsThroughFloatQuotientAndDoubleLogarithm) {
     const float a = 329.63f, b = 82.41f;
@@ -114,7 +117,8 @@ TEST_P(DetunedListTest, RangesTileAndOuterMarginsAreExact) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Detunes, DetunedListTest, ::testing::Values(0.0f, -1.0f, 2.0f, -0.5f));
+INSTANTIATE_TEST_SUITE_P(Detunes, DetunedListTest, ::testing::Values(0.0f, -1.0f, 2.0f, -0.5f),
+                         [](const auto& info) { return "Detune" + testNamePart(info.param); });
 
 TEST(GuitarTones, EqualNeighboursShareTheirTargetAsBoundary) {
     const std::vector<float> frequencies = {82.41f, 110.0f, 110.0f, 196.0f, 246.94f, 329.63f};

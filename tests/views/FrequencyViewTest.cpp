@@ -3,6 +3,7 @@
 #include "framework/KTNotificationCenter.h"
 #include "framework/KTRepeatingTimer.h"
 #include "prefs/KTPreferencesManager.h"
+#include "tests/support/TestNames.h"
 #include "tuning/tones/KTViewUpdate.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTGradientView.h"
@@ -71,7 +72,8 @@ TEST_P(NeedlePosition, OneStepIsASixthOfTheWidth) {
 INSTANTIATE_TEST_SUITE_P(Steps, NeedlePosition,
                          ::testing::Values(PositionCase{0.0f, 150}, PositionCase{3.0f, 300},
                                            PositionCase{-1.5f, 75}, PositionCase{-3.0f, 0},
-                                           PositionCase{0.51f, 176}, PositionCase{-3.2f, -9}));
+                                           PositionCase{0.51f, 176}, PositionCase{-3.2f, -9}),
+                         [](const auto& info) { return "Steps" + testNamePart(info.param.steps); });
 
 struct ClampCase {
     float reading;
@@ -90,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Readings, Clamp,
                          ::testing::Values(ClampCase{3.5f, 3.2f}, ClampCase{100.0f, 3.2f},
                                            ClampCase{kInf, 3.2f}, ClampCase{-3.5f, -3.2f},
                                            ClampCase{-kInf, -3.2f}, ClampCase{3.1f, 3.1f},
-                                           ClampCase{-3.1f, -3.1f}, ClampCase{-0.3f, -0.3f}));
+                                           ClampCase{-3.1f, -3.1f}, ClampCase{-0.3f, -0.3f}),
+                         [](const auto& info) {
+                             return "Reading" + testNamePart(info.param.reading);
+                         });
 
 TEST_F(FrequencyViewTest, NotANumberKeepsThePreviousTarget) {
     postReading(1.25f);
@@ -215,12 +220,12 @@ TEST_P(Strips, ShowTheSideOfTheDeviationBeyondThePrecision) {
     EXPECT_EQ(rightShown(), GetParam().right);
 }
 
-INSTANTIATE_TEST_SUITE_P(Precision, Strips,
-                         ::testing::Values(StripCase{-0.15f, true, false},
-                                           StripCase{0.15f, false, true},
-                                           StripCase{-0.1f, false, false},
-                                           StripCase{0.1f, false, false},
-                                           StripCase{0.0f, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Precision, Strips,
+    ::testing::Values(StripCase{-0.15f, true, false}, StripCase{0.15f, false, true},
+                      StripCase{-0.1f, false, false}, StripCase{0.1f, false, false},
+                      StripCase{0.0f, false, false}),
+    [](const auto& info) { return "Steps" + testNamePart(info.param.currentSteps); });
 
 TEST_F(FrequencyViewTest, StripsLieAlongTheBottomAndFadeFromTheNeedleColourToWhite) {
     const QColor needle = view.needleColor();

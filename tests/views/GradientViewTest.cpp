@@ -1,4 +1,5 @@
 #include "ViewTestSupport.h"
+#include "tests/support/TestNames.h"
 #include "views/KTGradientView.h"
 
 #include <QTest>
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PixelCase{"lower-left", {0, 4}, QColor(255, 0, 0)},
                       PixelCase{"upper-right", {99, 0}, QColor(255, 255, 255)},
                       PixelCase{"middle", {50, 2}, QColor::fromRgbF(1, 0.5, 0.5)},
-                      PixelCase{"quarter", {25, 2}, QColor::fromRgbF(1, 0.25, 0.25)}));
+                      PixelCase{"quarter", {25, 2}, QColor::fromRgbF(1, 0.25, 0.25)}),
+    [](const auto& info) { return testNamePart(info.param.where); });
 
 TEST(GradientView, InterpolateBlendsEveryComponentIncludingAlpha) {
     KTGradientView view;

@@ -35,7 +35,11 @@ TEST_P(StatusBarLines, DrawsExactlyTheChosenEdges) {
 
 INSTANTIATE_TEST_SUITE_P(Edges, StatusBarLines,
                          ::testing::Values(LineCase{true, false}, LineCase{true, true},
-                                           LineCase{false, false}, LineCase{false, true}));
+                                           LineCase{false, false}, LineCase{false, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.top ? "Top" : "NoTop") +
+                                    (info.param.bottom ? "Bottom" : "NoBottom");
+                         });
 
 TEST(StatusBarView, DefaultsToATopLineOverATranslucentGreyFill) {
     KTStatusBarView bar;
