@@ -20,7 +20,7 @@ inline constexpr const char* kUserDefaultsDidChangeNotification =
 
 class KTUserDefaults {
 public:
-    // An empty path stores under the XDG config dir ("fretly/fretly.conf").
+    // An empty path stores under the XDG config dir ("fretly/fretly.ini").
     explicit KTUserDefaults(const QString& iniPath = {});
     ~KTUserDefaults();
     KTUserDefaults(const KTUserDefaults&) = delete;

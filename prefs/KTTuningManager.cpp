@@ -7,6 +7,7 @@
 #include "prefs/KTTuningFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -77,6 +78,9 @@ std::optional<KTNoteTable> KTTuningManager::allNamesAndFrequencies() {
 }
 
 std::string KTTuningManager::savedTuningsDirectory() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/')
+        return std::string(dataHome) + "/Fretly/Tunings/";
     return KTFileManager::stringByExpandingTildeInPath(kKTSavedTuningsDirectoryPath);
 }
 

@@ -10,9 +10,10 @@
 #include <optional>
 #include <string>
 
-// Expanded (leading tilde to the home folder) before every use.
-inline constexpr const char* kKTSavedTuningsDirectoryPath =
-    "~/Library/Application Support/Fretly/Tunings/";
+// The custom tunings directory when XDG_DATA_HOME is unset (or not an
+// absolute path, which the XDG rules ignore); expanded (leading tilde to the
+// home folder) before every use.
+inline constexpr const char* kKTSavedTuningsDirectoryPath = "~/.local/share/Fretly/Tunings/";
 
 class KTTuningManager {
 public:
@@ -21,7 +22,8 @@ public:
     // The note table of the data folder ("Frequencies.plist"), or nothing.
     static std::optional<KTNoteTable> allNamesAndFrequencies();
 
-    // The custom tunings directory with the tilde expanded.
+    // The custom tunings directory: "$XDG_DATA_HOME/Fretly/Tunings/", else
+    // kKTSavedTuningsDirectoryPath with the tilde expanded.
     static std::string savedTuningsDirectory();
 
     // Every tuning file ("*.plist", case-sensitive) of the folder, by the

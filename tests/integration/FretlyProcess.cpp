@@ -13,7 +13,7 @@ FretlyProcess::FretlyProcess() : environment_(QProcessEnvironment::systemEnviron
 }
 
 QString FretlyProcess::customTuningsPath() const {
-    return dir_.filePath("home/Library/Application Support/Fretly/Tunings");
+    return dir_.filePath("home/.local/share/Fretly/Tunings");
 }
 
 void FretlyProcess::setEnvironment(const QString& name, const QString& value) {

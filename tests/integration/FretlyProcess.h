@@ -19,7 +19,7 @@ class FretlyProcess {
 public:
     FretlyProcess();
 
-    // The custom tunings folder below the temporary home.
+    // The custom tunings folder below the temporary home's XDG data folder.
     QString customTuningsPath() const;
     void setEnvironment(const QString& name, const QString& value);
 

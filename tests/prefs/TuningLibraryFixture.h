@@ -1,7 +1,7 @@
 #pragma once
 // A tuning library on temporary folders: HOME (and with it the custom
-// tunings directory), the data folder with its "Tunings", and the settings
-// store. Log lines at level 1 are captured.
+// tunings directory, XDG_DATA_HOME being unset), the data folder with its
+// "Tunings", and the settings store. Log lines at level 1 are captured.
 #include "framework/KTBundle.h"
 #include "framework/KTLog.h"
 #include "prefs/KTTuningFile.h"
@@ -40,7 +40,10 @@ protected:
         store.defaults().setInteger(1, "logLevel");
         if (const char* h = std::getenv("HOME"))
             savedHome = h;
+        if (const char* d = std::getenv("XDG_DATA_HOME"))
+            savedDataHome = d;
         setenv("HOME", home.path().toStdString().c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
         savedResources = KTBundle::mainBundle().resourcePath();
         KTBundle::mainBundle().setResourcePath(dataPath());
         fs::create_directories(applicationDir());
@@ -54,14 +57,14 @@ protected:
             setenv("HOME", savedHome->c_str(), 1);
         else
             unsetenv("HOME");
+        if (savedDataHome)
+            setenv("XDG_DATA_HOME", savedDataHome->c_str(), 1);
     }
 
     std::string homePath() const { return home.path().toStdString(); }
     std::string dataPath() const { return data.path().toStdString(); }
     fs::path applicationDir() const { return fs::path(dataPath()) / "Tunings"; }
-    fs::path customDir() const {
-        return fs::path(homePath()) / "Library/Application Support/Fretly/Tunings";
-    }
+    fs::path customDir() const { return fs::path(homePath()) / ".local/share/Fretly/Tunings"; }
 
     void addApplicationTuning(const KTTuningDescription& tuning, const std::string& file) {
         ASSERT_TRUE(KTTuningFile::writeTuning(tuning, (applicationDir() / file).string()));
@@ -79,6 +82,7 @@ protected:
     QTemporaryDir home;
     QTemporaryDir data;
     std::optional<std::string> savedHome;
+    std::optional<std::string> savedDataHome;
     std::string savedResources;
     std::vector<std::string> log;
     KTTuningManager& library = KTTuningManager::sharedInstance();

@@ -28,6 +28,23 @@ TEST_F(TuningManagerTest, FirstStartOffersTheApplicationTuningsAlone) {
     EXPECT_TRUE(log.empty());
 }
 
+// Custom tunings live in the XDG data folder; a relative XDG_DATA_HOME is
+// ignored, as the XDG rules say.
+TEST_F(TuningManagerTest, CustomTuningsLiveInTheXdgDataFolder) {
+    EXPECT_EQ(KTTuningManager::savedTuningsDirectory(),
+              homePath() + "/.local/share/Fretly/Tunings/");
+    const fs::path dataHome = fs::path(homePath()) / "data";
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    EXPECT_EQ(KTTuningManager::savedTuningsDirectory(), dataHome.string() + "/Fretly/Tunings/");
+    ASSERT_TRUE(library.addCustomTuning(sixStringTuning("Drop D", 73.42f)));
+    EXPECT_TRUE(fs::is_regular_file(dataHome / "Fretly/Tunings/Drop D.plist"));
+    EXPECT_TRUE(library.customTuningsContainName("Drop D"));
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(KTTuningManager::savedTuningsDirectory(),
+              homePath() + "/.local/share/Fretly/Tunings/");
+    unsetenv("XDG_DATA_HOME");
+}
+
 TEST_F(TuningManagerTest, CustomTuningShadowsTheApplicationTuningOfItsName) {
     const KTTuningDescription custom = sixStringTuning("Open G", 80.0f);
     ASSERT_TRUE(library.addCustomTuning(custom));
@@ -74,7 +91,7 @@ TEST_F(TuningManagerTest, FilesOfTheSameNameGiveOneTuning) {
 }
 
 TEST_F(TuningManagerTest, AddOnFirstStartCreatesTheFoldersAndReplacesOnTheSecond) {
-    ASSERT_FALSE(fs::exists(fs::path(homePath()) / "Library"));
+    ASSERT_FALSE(fs::exists(fs::path(homePath()) / ".local"));
     ASSERT_TRUE(library.addCustomTuning(sixStringTuning("Drop D", 73.42f)));
     const fs::path file = customDir() / "Drop D.plist";
     ASSERT_TRUE(fs::is_regular_file(file));
@@ -160,7 +177,7 @@ TEST_F(TuningManagerTest, FailedWriteLeavesTheExistingFileUnchanged) {
 }
 
 TEST_F(TuningManagerTest, UncreatableDirectoryIsLoggedAndNothingWritten) {
-    writeFile(fs::path(homePath()) / "Library", "a file where a folder belongs");
+    writeFile(fs::path(homePath()) / ".local", "a file where a folder belongs");
     EXPECT_FALSE(library.addCustomTuning(sixStringTuning("Drop D")));
     EXPECT_EQ(logLinesWith("Could not create diretory for Tunings (should be " +
                            KTTuningManager::savedTuningsDirectory() + ")"),
