@@ -12,6 +12,7 @@ packages=(
   libfftw3-dev libplist-dev libplist-utils libpugixml-dev libcurl4-openssl-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev xvfb xauth x11-utils imagemagick python3
+  desktop-file-utils appstream
 )
 
 sudo_cmd=()
