@@ -27,6 +27,7 @@ void KTAppController::setIsInAutomode(bool flag) {
         selectStringCell(0);
         selectedGuitarString_.store(0);
     }
+    updateMenuState();
 }
 
 void KTAppController::toggleBetweenAutoAndManualTuning(QObject* sender) {
@@ -39,6 +40,8 @@ void KTAppController::toggleBetweenAutoAndManualTuning(QObject* sender) {
     else if (auto* button = qobject_cast<QAbstractButton*>(sender))
         automatic = button->isChecked();
     setIsInAutomode(automatic);
+    // Also when the mode stayed: the item's own toggle must be undone.
+    updateMenuState();
 }
 
 void KTAppController::setSelectedGuitarString(unsigned string) {
@@ -52,6 +55,7 @@ void KTAppController::stringSelectionDidChange(QObject* sender) {
         setSelectedGuitarString(static_cast<unsigned>(matrix->checkedId()));
     else if (sender)
         setSelectedGuitarString(sender->property("tag").toUInt());
+    updateMenuState();
 }
 
 std::vector<std::string> KTAppController::currentStringNames() const {
@@ -105,6 +109,11 @@ bool KTAppController::validateMenuItem(QAction* item) {
     return true;
 }
 
+void KTAppController::updateMenuState() {
+    for (const auto& [item, action] : menuActions_)
+        item->setEnabled(validateMenuItem(item));
+}
+
 void KTAppController::validateMenu(QMenu* menu) {
     for (QAction* item : menu->actions())
         if (!item->isSeparator() && !item->menu())
@@ -114,6 +123,7 @@ void KTAppController::validateMenu(QMenu* menu) {
 void KTAppController::takeLogLevelFromSendertag(QObject* sender) {
     KTUserDefaults::standardUserDefaults().setInteger(sender->property("tag").toInt(),
                                                       kKTLogLevelKey);
+    updateMenuState();
 }
 
 void KTAppController::selectStringCell(int tag) {

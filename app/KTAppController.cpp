@@ -150,6 +150,7 @@ void KTAppController::awakeFromNib() {
     };
     placeIn(ui_->mainPlaceholderView, mainView_);
     placeIn(ui_->statusBarPlaceholderView, statusBarView_);
+    frequencyView_->awakeFromNib();
 
     setIsInAutomode(KTPreferencesManager::sharedInstance().isInAutoMode());
     ui_->autotuneButton->setChecked(isInAutomode_);
@@ -165,6 +166,8 @@ void KTAppController::awakeFromNib() {
 
     if (!KTPreferencesManager::sharedInstance().debug())
         window_->menuBar()->removeAction(debugMenuItem_);
+
+    updateMenuState();
 }
 
 void KTAppController::applicationDidFinishLaunching() {

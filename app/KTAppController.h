@@ -120,6 +120,11 @@ public:
     QAction* debugMenuItem() const { return debugMenuItem_; }
     QMenu* debugMenu() const;
 
+    // Applies the check marks and the enabling of every menu item at once;
+    // called after each change of mode, string, log level or icon tuning, so
+    // that shortcuts act on the current state whether or not a menu was opened.
+    void updateMenuState();
+
 private:
     enum class MenuAction { ToggleMode, SelectString, LogLevel, DockTuning, Other };
     void connectControls();
