@@ -79,6 +79,7 @@ void KTAppController::loadMainWindow() {
     buildStatusReadout();
     buildDockMenu();
     connectControls();
+    connectWindowMenu();
     awakeFromNib();
 }
 
@@ -174,6 +175,7 @@ void KTAppController::applicationDidFinishLaunching() {
     tuningThread_ =
         KTTuningThread::create(0, standardFrequenciesForSteps(0), device_,
                                std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
+    tuningThread_->setShouldSetArray(isAmplitudesWindowShown_);
     startTuningThread();
 }
 
@@ -209,6 +211,8 @@ void KTAppController::restartTuningThreadWithSteps(float steps) {
     tuningThread_ =
         KTTuningThread::create(steps, standardFrequenciesForSteps(steps), device_,
                                std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
+    // A new worker keeps delivering the spectrum to an open panel.
+    tuningThread_->setShouldSetArray(isAmplitudesWindowShown_);
     startTuningThread();
 }
 

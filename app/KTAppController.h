@@ -5,6 +5,7 @@
 // only, except selectedGuitarString(), which the worker reads.
 #include "tuning/tones/KTTone.h"
 #include "tuning/worker/KTTuningThreadDelegate.h"
+#include "views/KTAmplitudesController.h"
 
 #include <QObject>
 #include <array>
@@ -34,6 +35,7 @@ class MainWindow;
 
 class KTAppController : public QObject,
                         public KTTuningThreadDelegate,
+                        public KTAmplitudesControllerDelegate,
                         public std::enable_shared_from_this<KTAppController> {
     Q_OBJECT
 public:
@@ -120,12 +122,19 @@ public:
     QAction* debugMenuItem() const { return debugMenuItem_; }
     QMenu* debugMenu() const;
 
+    // Spectrum panel (KTAppController+Spectrum.cpp).
+    void showHistogramPanel();
+    void ampitudesWindowDidClose() override;
+    QAction* spectrumMenuItem() const;
+
     // Applies the check marks and the enabling of every menu item at once;
     // called after each change of mode, string, log level or icon tuning, so
     // that shortcuts act on the current state whether or not a menu was opened.
     void updateMenuState();
 
 private:
+    void connectWindowMenu();
+
     enum class MenuAction { ToggleMode, SelectString, LogLevel, DockTuning, Other };
     void connectControls();
     void buildDockMenu();

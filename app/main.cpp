@@ -7,6 +7,7 @@
 #include "framework/KTUserDefaults.h"
 #include "tools/KTCommandLine.h"
 #include "views/KTAlertPresenter.h"
+#include "views/KTAmplitudesController.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -51,6 +52,7 @@ int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
     QTimer::singleShot(0, [&controller] { controller->applicationDidFinishLaunching(); });
     const int status = QApplication::exec();
     controller.reset();
+    KTAmplitudesController::releaseSharedInstance();
     // The backend's threads end before the application object goes away.
     KTAudioHardware::install(nullptr);
     return status;

@@ -36,6 +36,14 @@
         <translation>kein klarer Ton</translation>
     </message>
     <message>
+        <source>Freeze</source>
+        <translation>Einfrieren</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
         <source>Double drop D</source>
         <translation>Doppel-Drop-D</translation>
     </message>
@@ -66,6 +74,25 @@
     <message>
         <source>B5</source>
         <translation>H5</translation>
+    </message>
+</context>
+<context>
+    <name>AmplitudesPanel</name>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Einfrieren</translation>
+    </message>
+    <message>
+        <source>Hold the picture while the input goes on</source>
+        <translation>Das Bild festhalten, während der Eingang weiterläuft</translation>
+    </message>
+    <message>
+        <source>Power spectrum from 50 Hz to 500 Hz; the marks show the open strings of the standard tuning</source>
+        <translation>Leistungsspektrum von 50 Hz bis 500 Hz; die Marken zeigen die leeren Saiten der Standardstimmung</translation>
     </message>
 </context>
 <context>

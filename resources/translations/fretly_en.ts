@@ -35,6 +35,33 @@
         <source>no clear tone</source>
         <translation>no clear tone</translation>
     </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Sample</translation>
+    </message>
+</context>
+<context>
+    <name>AmplitudesPanel</name>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>Freeze</translation>
+    </message>
+    <message>
+        <source>Hold the picture while the input goes on</source>
+        <translation>Hold the picture while the input goes on</translation>
+    </message>
+    <message>
+        <source>Power spectrum from 50 Hz to 500 Hz; the marks show the open strings of the standard tuning</source>
+        <translation>Power spectrum from 50 Hz to 500 Hz; the marks show the open strings of the standard tuning</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -65,6 +65,7 @@ protected:
     }
     void TearDown() override {
         controller.reset();
+        KTAmplitudesController::releaseSharedInstance();
         KTAudioHardware::install(nullptr);
         KTMainThread::setQueue(nullptr);
     }

@@ -1,6 +1,9 @@
-// The menus' state after each change and the meter's extended view, as the
-// main window offers them.
+// The menus' state after each change, the meter's extended view and the
+// spectrum panel, as the main window offers them.
 #include "AppControllerFixture.h"
+#include "tuning/worker/KTTuningResult.h"
+#include "tuning/worker/KTTuningThread.h"
+#include "views/KTAmplitudesController.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTGradientView.h"
 
@@ -8,6 +11,7 @@
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -46,6 +50,7 @@ protected:
                 EXPECT_EQ(item->isChecked(), !automatic && i == selected)
                     << item->text().toStdString();
             }
+        EXPECT_TRUE(controller->spectrumMenuItem()->isEnabled());
     }
 };
 
@@ -110,6 +115,46 @@ TEST_F(WindowMenuTest, TheExtendedViewLightsTheStripOfTheSideOfTheDeviation) {
     EXPECT_EQ(meter->leftView()->geometry().bottom(), meter->rect().bottom());
     EXPECT_EQ(meter->leftView()->leftColor(), prefs().needleColor());
     EXPECT_EQ(meter->rightView()->rightColor(), prefs().needleColor());
+}
+
+TEST_F(WindowMenuTest, TheSpectrumPanelOpensBesideTheWindowAndGetsSpectraWhileOpen) {
+    launchShown();
+    ViewUpdates updates;
+    type(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    KTAmplitudesController& panel = KTAmplitudesController::sharedInstance();
+    ASSERT_TRUE(panel.window()->isVisible());
+    EXPECT_TRUE(controller->isAmplitudesWindowShown());
+    EXPECT_GT(panel.window()->frameGeometry().left(),
+              controller->window()->frameGeometry().right());
+
+    ASSERT_TRUE(processEventsUntil([&] { return panel.amplitudes().has_value(); }));
+    EXPECT_GE(panel.amplitudes()->size(), 80u);
+
+    // Frozen, the picture stays while the spectra go on arriving.
+    panel.freezeButton()->click();
+    const auto frozen = panel.amplitudes();
+    const size_t seen = updates.notes.size();
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return updates.notes.size() > seen + 2 && updates.notes.back().has("amplitudes"); }));
+    EXPECT_EQ(panel.amplitudes(), frozen);
+    panel.freezeButton()->click();
+
+    panel.window()->close();
+    EXPECT_FALSE(controller->isAmplitudesWindowShown());
+    EXPECT_FALSE(panel.amplitudes());
+    // The worker drops the spectrum: after the results in flight, none carries one.
+    const size_t closedAt = updates.notes.size();
+    ASSERT_TRUE(processEventsUntil([&] { return updates.notes.size() > closedAt + 3; }));
+    EXPECT_FALSE(updates.notes.back().has("amplitudes"));
+}
+
+TEST_F(WindowMenuTest, ANewWorkerKeepsDeliveringTheSpectrumToAnOpenPanel) {
+    launchShown();
+    controller->showHistogramPanel();
+    controller->restartTuningThreadWithSteps(0);
+    ViewUpdates updates;
+    ASSERT_TRUE(processEventsUntil([&] { return !updates.notes.empty(); }));
+    EXPECT_TRUE(updates.notes.back().has("amplitudes"));
 }
 
 } // namespace
