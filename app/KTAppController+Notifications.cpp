@@ -44,4 +44,6 @@ void KTAppController::updateViewWithNotification(const KTNotification& notificat
     if (!fullscreenOn_ && stringMatrix_)
         selectStringCell(update.string);
     showReading(update.string, update.steps);
+    if (isInDockTuning_)
+        drawApplicationIconForSteps(update.steps);
 }

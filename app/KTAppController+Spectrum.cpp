@@ -22,7 +22,10 @@ QAction* KTAppController::spectrumMenuItem() const {
     return ui_->spectrumMenuItem;
 }
 
-// The Window menu's items.
+// The Window menu's items for the spectrum panel and tuning in the icon.
 void KTAppController::connectWindowMenu() {
     connect(ui_->spectrumMenuItem, &QAction::triggered, this, [this] { showHistogramPanel(); });
+    menuActions_[ui_->dockTuningMenuItem] = MenuAction::DockTuning;
+    connect(ui_->dockTuningMenuItem, &QAction::triggered, this,
+            [this] { toggleDockTuning(ui_->dockTuningMenuItem); });
 }

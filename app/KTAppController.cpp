@@ -168,6 +168,7 @@ void KTAppController::awakeFromNib() {
     if (!KTPreferencesManager::sharedInstance().debug())
         window_->menuBar()->removeAction(debugMenuItem_);
 
+    setIsInDockTuning(KTPreferencesManager::sharedInstance().isDockTuningEnabled());
     updateMenuState();
 }
 
@@ -181,6 +182,8 @@ void KTAppController::applicationDidFinishLaunching() {
 
 void KTAppController::applicationWillTerminate() {
     stopTuningThread();
+    if (isInDockTuning_)
+        restoreApplicationIcon();
 }
 
 void KTAppController::visitWebsite() {

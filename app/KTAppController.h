@@ -10,6 +10,7 @@
 #include <QObject>
 #include <array>
 #include <atomic>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,9 +24,12 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QImage;
 class QLabel;
 class QMainWindow;
 class QMenu;
+class QPointF;
+class QSizeF;
 class QSlider;
 class QSystemTrayIcon;
 class QWidget;
@@ -122,10 +126,25 @@ public:
     QAction* debugMenuItem() const { return debugMenuItem_; }
     QMenu* debugMenu() const;
 
-    // Spectrum panel (KTAppController+Spectrum.cpp).
+    // Spectrum panel and tuning in the icon (KTAppController+Spectrum.cpp,
+    // KTAppController+DockTuning.cpp).
     void showHistogramPanel();
     void ampitudesWindowDidClose() override;
+    void toggleDockTuning(QObject* sender);
+    void setIsInDockTuning(bool flag);
+    // The icon for a deviation: "FretlyLine" with "Line" drawn over it, raised
+    // by half the line image's height per step, or without the line beyond
+    // one step either way.
+    static QImage appIconWithSteps(float steps);
+    static QImage composeIcon(const QImage& background, const QImage& line, float steps);
+    // Where `composeIcon` puts the line image's top-left corner.
+    static QPointF lineOriginForSteps(float steps, const QSizeF& line, const QSizeF& background);
+    // Makes the icon for `steps` the window and tray icon; does nothing while
+    // the line would land on the pixel it is shown at already.
+    void drawApplicationIconForSteps(float steps);
+    void restoreApplicationIcon();
     QAction* spectrumMenuItem() const;
+    QAction* dockTuningMenuItem() const;
 
     // Applies the check marks and the enabling of every menu item at once;
     // called after each change of mode, string, log level or icon tuning, so
@@ -134,6 +153,11 @@ public:
 
 private:
     void connectWindowMenu();
+    void setApplicationIcon(const QImage& image);
+    // The line's offset in whole pixels, or kNoLine; the icon is redrawn only when it changes.
+    static constexpr int kNoLine = std::numeric_limits<int>::min();
+    static int iconLinePosition(float steps);
+    std::optional<int> shownIconLinePosition_;
 
     enum class MenuAction { ToggleMode, SelectString, LogLevel, DockTuning, Other };
     void connectControls();

@@ -77,6 +77,9 @@ void KTPreferencesManager::setCheckForUpdates(bool value) {
     defaults().setBool(value, kKTCheckForUpdatesKey);
 }
 
+bool KTPreferencesManager::isDockTuningEnabled() const {
+    return defaults().boolForKey(kKTIsDockTuningEnabledKey);
+}
 void KTPreferencesManager::setIsDockTuningEnabled(bool value) {
     defaults().setBool(value, kKTIsDockTuningEnabledKey);
 }

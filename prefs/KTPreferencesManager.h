@@ -51,7 +51,8 @@ public:
     bool checkForUpdates() const;
     void setCheckForUpdates(bool value);
 
-    // Written only: dock tuning always starts switched off.
+    // The user's last choice of tuning in the icon, applied at launch.
+    bool isDockTuningEnabled() const;
     void setIsDockTuningEnabled(bool value);
 
     float minAmplitude() const;

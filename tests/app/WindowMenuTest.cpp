@@ -1,6 +1,7 @@
-// The menus' state after each change, the meter's extended view and the
-// spectrum panel, as the main window offers them.
+// The menus' state after each change, the meter's extended view, the
+// spectrum panel and tuning in the icon, as the main window offers them.
 #include "AppControllerFixture.h"
+#include "framework/KTBundle.h"
 #include "tuning/worker/KTTuningResult.h"
 #include "tuning/worker/KTTuningThread.h"
 #include "views/KTAmplitudesController.h"
@@ -11,6 +12,7 @@
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +53,8 @@ protected:
                     << item->text().toStdString();
             }
         EXPECT_TRUE(controller->spectrumMenuItem()->isEnabled());
+        EXPECT_TRUE(controller->dockTuningMenuItem()->isEnabled());
+        EXPECT_EQ(controller->dockTuningMenuItem()->isChecked(), controller->isInDockTuning());
     }
 };
 
@@ -155,6 +159,115 @@ TEST_F(WindowMenuTest, ANewWorkerKeepsDeliveringTheSpectrumToAnOpenPanel) {
     ViewUpdates updates;
     ASSERT_TRUE(processEventsUntil([&] { return !updates.notes.empty(); }));
     EXPECT_TRUE(updates.notes.back().has("amplitudes"));
+}
+
+// An opaque line image of 8 x 20 over a transparent background of 8 x 100:
+// the first row the line covers, or -1 for none.
+int firstLineRow(float steps) {
+    QImage background(8, 100, QImage::Format_ARGB32_Premultiplied);
+    background.fill(Qt::transparent);
+    QImage line(8, 20, QImage::Format_ARGB32_Premultiplied);
+    line.fill(Qt::red);
+    const QImage icon = KTAppController::composeIcon(background, line, steps);
+    for (int y = 0; y < icon.height(); ++y)
+        if (icon.pixelColor(4, y).alpha() == 255)
+            return y;
+    return -1;
+}
+
+TEST(IconComposition, TheLineRisesHalfItsHeightPerStepAndVanishesBeyondOne) {
+    // At 0 steps the line image's lower-left corner is the background's; at
+    // +1 step it is raised by half its height (10), at -1 lowered by as much.
+    const std::vector<std::pair<float, int>> cases = {{0.0f, 80},  {0.5f, 75},   {1.0f, 70},
+                                                      {-1.0f, 90}, {-0.25f, 83}, {1.2f, -1},
+                                                      {-3.0f, -1}, {NAN, -1}};
+    for (const auto& [steps, row] : cases)
+        EXPECT_EQ(firstLineRow(steps), row) << steps;
+}
+
+TEST(IconComposition, TheShippedImagesFitTogether) {
+    const QImage background = KTBundle::imageNamed("FretlyLine");
+    const QImage line = KTBundle::imageNamed("Line");
+    const QImage fretly = KTBundle::imageNamed("Fretly");
+    ASSERT_FALSE(background.isNull());
+    ASSERT_FALSE(line.isNull());
+    EXPECT_EQ(fretly.size(), QSize(256, 256));
+    EXPECT_EQ(background.size(), fretly.size());
+    EXPECT_EQ(line.width(), background.width());
+    const QImage plain = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(KTAppController::appIconWithSteps(1.2f), plain);
+    EXPECT_EQ(KTAppController::appIconWithSteps(-3.0f), plain);
+    const QImage centred = KTAppController::appIconWithSteps(0.0f);
+    EXPECT_NE(centred, plain);
+    EXPECT_NE(KTAppController::appIconWithSteps(0.5f), centred);
+    // Up to one step either way the line stays on the icon's face: it adds
+    // nothing where the background is transparent.
+    for (float steps : {-1.0f, -0.5f, 0.5f, 1.0f}) {
+        const QImage icon = KTAppController::appIconWithSteps(steps);
+        int outside = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                outside += plain.pixelColor(x, y).alpha() == 0 && icon.pixelColor(x, y).alpha() > 0;
+        EXPECT_EQ(outside, 0) << steps;
+        EXPECT_NE(icon, plain) << steps;
+    }
+}
+
+QImage iconAt64() {
+    return QApplication::windowIcon()
+        .pixmap(QSize(64, 64))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage expectedAt64(const QImage& image) {
+    return QPixmap::fromImage(image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+        .toImage()
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST_F(WindowMenuTest, TuneInIconDrawsTheDeviationAndRestoresTheIcon) {
+    launchShown();
+    QAction* item = controller->dockTuningMenuItem();
+    KTTuningThread* worker = controller->tuningThread().get();
+    const int loops = worker->loopsStarted();
+    item->trigger();
+    EXPECT_TRUE(controller->isInDockTuning());
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(prefs().isDockTuningEnabled());
+    EXPECT_EQ(worker->loopsStarted(), loops + 1);
+    controller->setIsInDockTuning(true); // already on: no restart
+    EXPECT_EQ(worker->loopsStarted(), loops + 1);
+    controller->stopTuningThread();
+
+    post(0.5f);
+    EXPECT_EQ(iconAt64(), expectedAt64(KTAppController::appIconWithSteps(0.5f)));
+    const qint64 shown = QApplication::windowIcon().cacheKey();
+    post(0.5001f); // the line lands on the same pixel: nothing is redrawn
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), shown);
+    post(5.0f);
+    EXPECT_EQ(iconAt64(), expectedAt64(KTAppController::appIconWithSteps(5.0f)));
+
+    item->trigger();
+    EXPECT_FALSE(controller->isInDockTuning());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(prefs().isDockTuningEnabled());
+    EXPECT_EQ(iconAt64(), expectedAt64(KTBundle::imageNamed("Fretly")));
+    const qint64 normal = QApplication::windowIcon().cacheKey();
+    post(-0.5f); // off: the icon stays
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), normal);
+}
+
+TEST_F(WindowMenuTest, TheLastChoiceOfTuneInIconIsAppliedAtLaunchAndUndoneAtQuit) {
+    prefs().setIsDockTuningEnabled(true);
+    launchShown();
+    EXPECT_TRUE(controller->isInDockTuning());
+    EXPECT_TRUE(controller->dockTuningMenuItem()->isChecked());
+    controller->stopTuningThread();
+    post(-0.5f);
+    EXPECT_NE(iconAt64(), expectedAt64(KTBundle::imageNamed("Fretly")));
+    controller->applicationWillTerminate();
+    EXPECT_EQ(iconAt64(), expectedAt64(KTBundle::imageNamed("Fretly")));
 }
 
 } // namespace

@@ -183,6 +183,21 @@ std::vector<TestWindow> TestDisplay::windowsOfProcess(pid_t pid) {
     return windows;
 }
 
+std::vector<uint32_t> TestDisplay::windowIcon(const TestWindow& window) {
+    const Connection& c = *connection_;
+    // Room for every size up to 512 x 512.
+    constexpr uint32_t kMaxWords = 1u << 20;
+    auto icon =
+        reply(xcb_get_property_reply(c.xcb,
+                                     xcb_get_property(c.xcb, 0, window.id, c.atom("_NET_WM_ICON"),
+                                                      XCB_ATOM_CARDINAL, 0, kMaxWords),
+                                     nullptr));
+    if (!icon || icon->format != 32)
+        return {};
+    const auto* words = static_cast<const uint32_t*>(xcb_get_property_value(icon.get()));
+    return {words, words + xcb_get_property_value_length(icon.get()) / 4};
+}
+
 void TestDisplay::close(const TestWindow& window) {
     const Connection& c = *connection_;
     xcb_client_message_event_t event{};

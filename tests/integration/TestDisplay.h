@@ -32,6 +32,9 @@ public:
 
     // The mapped top-level windows whose _NET_WM_PID is `pid`.
     std::vector<TestWindow> windowsOfProcess(pid_t pid);
+    // The window's _NET_WM_ICON: width, height and ARGB pixels of each size
+    // it offers, as task bars and Alt+Tab read it; empty when it has none.
+    std::vector<uint32_t> windowIcon(const TestWindow& window);
     // Sends WM_DELETE_WINDOW, as the close button of a title bar does.
     void close(const TestWindow& window);
 

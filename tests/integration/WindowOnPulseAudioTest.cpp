@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <set>
 #include <thread>
 
 namespace {
@@ -207,5 +208,44 @@ INSTANTIATE_TEST_SUITE_P(, FretlyWindowWithoutInput,
                              return info.param == SoundServer::None ? "NoSoundServer"
                                                                     : "NoInputDevice";
                          });
+
+// Tuning in the icon on the demo guitar, whose strings are slightly out of
+// tune: the window icon that task bars show follows the readings, and stays
+// the normal icon while the mode is off.
+class FretlyWindowIcon : public FretlyWindow, public ::testing::WithParamInterface<bool> {
+protected:
+    // The different icons the window shows within `span`, once it shows a reading.
+    std::set<std::vector<uint32_t>> iconsShownFor(std::chrono::milliseconds span) {
+        std::set<std::vector<uint32_t>> icons;
+        const auto windows = waitForWindows();
+        if (windows.empty())
+            return icons;
+        if (!app.waitForLine(contains("View update: string"), kWait))
+            return icons;
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            icons.insert(display.windowIcon(windows[0]));
+            std::this_thread::sleep_for(50ms);
+        }
+        return icons;
+    }
+};
+
+TEST_P(FretlyWindowIcon, FollowsTheDeviationOnlyWhileTuningInTheIcon) {
+    const bool on = GetParam();
+    FretlyWindow::start({"--demo", "-logLevel", "9", "-isDockTuningEnabled", on ? "YES" : "NO"},
+                        "unix:" + app.folder() + "/no-server/native");
+    const auto icons = iconsShownFor(5s);
+    ASSERT_FALSE(icons.empty()) << app.logTail();
+    EXPECT_FALSE(icons.begin()->empty()) << "the window has no icon";
+    if (on)
+        EXPECT_GE(icons.size(), 3u);
+    else
+        EXPECT_EQ(icons.size(), 1u);
+    quitByClosingTheWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FretlyWindowIcon, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
 
 } // namespace
