@@ -75,8 +75,9 @@ void KTAmplitudesController::showWindow(const QWidget* neighbour) {
     window_->raise();
 }
 
-// To the right of the neighbour, top edges aligned; to its left where the
-// screen ends first; always on the neighbour's screen.
+// To the right of the neighbour, top edges aligned; to its left where only
+// that side has room; where neither has, at the screen's right edge. Always
+// on the neighbour's screen.
 void KTAmplitudesController::placeBeside(const QWidget* neighbour) {
     const QRect frame = neighbour->frameGeometry();
     const QScreen* screen =
@@ -84,7 +85,9 @@ void KTAmplitudesController::placeBeside(const QWidget* neighbour) {
     const QRect room = screen ? screen->availableGeometry() : QRect(frame.topLeft(), frame.size());
     const QSize size = window_->frameGeometry().size();
     QPoint at(frame.right() + 1 + kGap, frame.top());
-    if (at.x() + size.width() > room.right() + 1)
+    const bool fitsRight = at.x() + size.width() <= room.right() + 1;
+    const bool fitsLeft = frame.left() - kGap - size.width() >= room.left();
+    if (!fitsRight && fitsLeft)
         at.setX(frame.left() - kGap - size.width());
     at.setX(
         std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));

@@ -132,8 +132,14 @@ void KTAmplitudesView::drawRect(QPainter& painter, const QRect& rect) const {
     painter.save();
     painter.setClipRect(barArea());
     if (amplitudes_) {
+        // Bars too low to rise point downwards; their round feet would poke
+        // above the bottom edge as a row of dots, so the bottom half bar
+        // width is left out.
+        painter.save();
+        painter.setClipRect(barArea().adjusted(0.0, 0.0, 0.0, -kBarWidth / 2.0));
         painter.setPen(QPen(kBarColor, kBarWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(path_);
+        painter.restore();
     }
     // The marks are hairlines: at least one device pixel wide and centred on
     // one, so that they stay crisp and readable at every pixel ratio.
@@ -162,7 +168,7 @@ void KTAmplitudesView::drawLegend(QPainter& painter) const {
         if (top > legend.top()) {
             painter.setPen(QPen(kScaleColor, std::max(kScaleLineWidth, pixel)));
             painter.drawLine(QPointF(x + pixel / 2.0, legend.top()),
-                             QPointF(x + pixel / 2.0, top + 1.0));
+                             QPointF(x + pixel / 2.0, top - 1.0));
         }
         painter.setPen(kLegendText);
         const QString name = QString::fromStdString(KTLocalizedString(kMarkNames[i]));

@@ -214,16 +214,15 @@ INSTANTIATE_TEST_SUITE_P(, FretlyWindowWithoutInput,
 // the normal icon while the mode is off.
 class FretlyWindowIcon : public FretlyWindow, public ::testing::WithParamInterface<bool> {
 protected:
-    // The different icons the window shows within `span`, once it shows a reading.
-    std::set<std::vector<uint32_t>> iconsShownFor(std::chrono::milliseconds span) {
+    // The different icons the window shows within `span` once it shows a
+    // reading, looking no further once it has shown `enough`.
+    std::set<std::vector<uint32_t>> iconsShownFor(std::chrono::milliseconds span, size_t enough) {
         std::set<std::vector<uint32_t>> icons;
         const auto windows = waitForWindows();
-        if (windows.empty())
-            return icons;
-        if (!app.waitForLine(contains("View update: string"), kWait))
+        if (windows.empty() || !app.waitForLine(contains("View update: string"), kWait))
             return icons;
         const auto end = std::chrono::steady_clock::now() + span;
-        while (std::chrono::steady_clock::now() < end) {
+        while (icons.size() < enough && std::chrono::steady_clock::now() < end) {
             icons.insert(display.windowIcon(windows[0]));
             std::this_thread::sleep_for(50ms);
         }
@@ -235,7 +234,8 @@ TEST_P(FretlyWindowIcon, FollowsTheDeviationOnlyWhileTuningInTheIcon) {
     const bool on = GetParam();
     FretlyWindow::start({"--demo", "-logLevel", "9", "-isDockTuningEnabled", on ? "YES" : "NO"},
                         "unix:" + app.folder() + "/no-server/native");
-    const auto icons = iconsShownFor(5s);
+    // The readings come a few times a second; slow (sanitizer) builds get more time.
+    const auto icons = on ? iconsShownFor(20s, 3) : iconsShownFor(4s, 2);
     ASSERT_FALSE(icons.empty()) << app.logTail();
     EXPECT_FALSE(icons.begin()->empty()) << "the window has no icon";
     if (on)

@@ -131,6 +131,8 @@ TEST_F(AmplitudesPanelTest, DrawsRedBarsOnBlackUnderWhiteNoteMarks) {
     const double middle = area.height() / 2.0;
     EXPECT_LT(colorDistance(at(41, middle), QColor(230, 46, 38)), 40);
     EXPECT_EQ(colorDistance(at(31, middle), Qt::black), 0);
+    // Silent bins leave no dots along the bottom edge.
+    EXPECT_EQ(colorDistance(at(31, area.bottom() - 0.5), Qt::black), 0);
     // A hairline mark: lighter than the background, over it.
     EXPECT_GT(at(KTAmplitudesView::kNoteMarks[0], middle).lightness(), 60);
     EXPECT_FALSE(view()->noteSkala().isEmpty());
