@@ -12,12 +12,17 @@
 #include <QPainter>
 #include <QSystemTrayIcon>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 // The sizes task bars, docks and Alt+Tab ask for; each is scaled from the
-// 256-pixel image once per change rather than by every reader.
+// 256-pixel image once per change rather than by every reader. The icon
+// that follows the readings leaves out 256, which only large docks use: the
+// sizes travel to the X server and to every task bar with each change
+// (98 KB rather than 360 KB).
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kTuningIconSizes = 6;
 
 // The images never change while the application runs.
 const QImage& lineImage() {
@@ -85,19 +90,27 @@ void KTAppController::drawApplicationIconForSteps(float steps) {
     if (shownIconLinePosition_ == position)
         return;
     shownIconLinePosition_ = position;
-    setApplicationIcon(appIconWithSteps(steps));
+    setApplicationIcon(applicationIconForSteps(steps));
 }
 
 void KTAppController::restoreApplicationIcon() {
     shownIconLinePosition_.reset();
-    setApplicationIcon(KTBundle::imageNamed("Fretly"));
+    setApplicationIcon(iconWithSizes(KTBundle::imageNamed("Fretly"), std::size(kIconSizes)));
 }
 
-void KTAppController::setApplicationIcon(const QImage& image) {
+QIcon KTAppController::iconWithSizes(const QImage& image, size_t sizes) {
     QIcon icon;
-    for (int size : kIconSizes)
-        icon.addPixmap(QPixmap::fromImage(
-            image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    for (size_t i = 0; i < sizes && i < std::size(kIconSizes); ++i)
+        icon.addPixmap(QPixmap::fromImage(image.scaled(
+            kIconSizes[i], kIconSizes[i], Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return icon;
+}
+
+QIcon KTAppController::applicationIconForSteps(float steps) {
+    return iconWithSizes(appIconWithSteps(steps), kTuningIconSizes);
+}
+
+void KTAppController::setApplicationIcon(const QIcon& icon) {
     QApplication::setWindowIcon(icon);
     if (trayIcon_)
         trayIcon_->setIcon(icon);

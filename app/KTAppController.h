@@ -24,6 +24,7 @@ class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QIcon;
 class QImage;
 class QLabel;
 class QMainWindow;
@@ -142,6 +143,8 @@ public:
     // Makes the icon for `steps` the window and tray icon; does nothing while
     // the line would land on the pixel it is shown at already.
     void drawApplicationIconForSteps(float steps);
+    // The window icon for a deviation, at the sizes task bars ask for.
+    static QIcon applicationIconForSteps(float steps);
     void restoreApplicationIcon();
     QAction* spectrumMenuItem() const;
     QAction* dockTuningMenuItem() const;
@@ -153,7 +156,9 @@ public:
 
 private:
     void connectWindowMenu();
-    void setApplicationIcon(const QImage& image);
+    void setApplicationIcon(const QIcon& icon);
+    // The icon from `image` at the first `sizes` of the sizes it is shown at.
+    static QIcon iconWithSizes(const QImage& image, size_t sizes);
     // The line's offset in whole pixels, or kNoLine; the icon is redrawn only when it changes.
     static constexpr int kNoLine = std::numeric_limits<int>::min();
     static int iconLinePosition(float steps);

@@ -33,16 +33,11 @@ void BM_AppIconWithSteps(benchmark::State& state) {
 BENCHMARK(BM_AppIconWithSteps);
 
 // The whole redraw of the window icon for a new line position: compose, and
-// scale to the seven sizes the icon carries.
+// scale to the six sizes the icon carries.
 void BM_IconRedraw(benchmark::State& state) {
     float steps = -0.9f;
     for (auto _ : state) {
-        const QImage image = KTAppController::appIconWithSteps(steps);
-        QIcon icon;
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
-            icon.addPixmap(QPixmap::fromImage(
-                image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        benchmark::DoNotOptimize(icon);
+        benchmark::DoNotOptimize(KTAppController::applicationIconForSteps(steps));
         steps = steps > 0.9f ? -0.9f : steps + 0.01f;
     }
 }
