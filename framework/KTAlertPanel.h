@@ -4,6 +4,7 @@
 // install a script of answers and read back what was shown.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct KTAlert {
     std::string defaultButton; // empty means "OK"
     std::string alternateButton;
     std::string otherButton;
+    // The answer when the box is closed without a button (Escape, the title
+    // bar's close button). None: the alternate button's, else the default's.
+    std::optional<int> escapeReturn = std::nullopt;
 };
 
 inline constexpr int KTAlertDefaultReturn = 1;

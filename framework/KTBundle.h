@@ -29,6 +29,9 @@ public:
 
     // For tests: look in another data folder.
     void setResourcePath(const std::string& path) { resourcePath_ = path; }
+    // For tests: another build number or version. Main thread, while no
+    // other thread reads the bundle.
+    void setInfoValue(const std::string& key, const std::string& value) { info_[key] = value; }
 
 private:
     KTBundle();

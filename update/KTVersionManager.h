@@ -17,10 +17,11 @@
 //         ... show its own "Could not connect" alert and stop ...
 //     manager.getVersion(KTVersionManager::releaseFeedUrl());
 //
-// Thread contract: construct, set, getVersion and compareVersions on the main
-// thread; versionServerReachable and the URL helpers on any thread;
-// downloadVersionDictFromURL runs on the download thread that getVersion
-// starts.
+// Thread contract: construct, setAlertIfCurrent and compareVersions on the
+// main thread; getVersion, versionServerReachable and the getters on any
+// thread; downloadVersionDictFromURL runs on the download thread that
+// getVersion starts. The URL helpers read the settings store: call them on
+// the main thread and hand the addresses to other threads.
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,8 +88,9 @@ public:
     static std::string releaseFeedUrl();  // <webServer>/Fretly/AppInfo.xml
     static std::string downloadPageUrl(); // <webServer>/Fretly/Downloads.html
     static std::string homePageUrl();     // <webServer>/Fretly
-    // "mailto:" with the "supportMail" setting.
-    static std::string supportMailUrl();
+    // The "supportMail" setting, and a mail link to it.
+    static std::string supportMail();
+    static std::string supportMailUrl(); // mailto:<supportMail>
 
     // The integer value of a build text as the feed and the bundle write it:
     // leading blanks and a sign, then digits up to the first other character
@@ -98,5 +100,9 @@ public:
     struct State;
 
 private:
+    explicit KTVersionManager(std::shared_ptr<State> state);
+    void offerNewVersion();
+
+    // Copies of a manager share its state; the threads of a check hold it too.
     std::shared_ptr<State> state_;
 };

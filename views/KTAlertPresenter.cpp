@@ -50,7 +50,12 @@ int present(const KTAlert& alert) {
         otherButton =
             box.addButton(QString::fromStdString(alert.otherButton), QMessageBox::ActionRole);
     box.setDefaultButton(defaultButton);
-    box.setEscapeButton(alternateButton ? alternateButton : defaultButton);
+    QPushButton* escapeButton = alternateButton ? alternateButton : defaultButton;
+    if (alert.escapeReturn == KTAlertOtherReturn && otherButton)
+        escapeButton = otherButton;
+    else if (alert.escapeReturn == KTAlertDefaultReturn)
+        escapeButton = defaultButton;
+    box.setEscapeButton(escapeButton);
     box.exec();
     const QAbstractButton* clicked = box.clickedButton();
     if (alternateButton && clicked == alternateButton)

@@ -12,7 +12,8 @@ namespace KTAlertPresenter {
 // Makes KTAlertPanel show its alerts through present().
 void install();
 // Shows `alert` and answers with the button pressed: default 1, alternate 0,
-// other -1. Closing the box (Escape) picks the alternate button when there is
-// one, the default button otherwise.
+// other -1. Closing the box (Escape) picks the button of the alert's
+// escapeReturn; without one, the alternate button when there is one, the
+// default button otherwise.
 int present(const KTAlert& alert);
 } // namespace KTAlertPresenter
