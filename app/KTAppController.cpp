@@ -4,7 +4,6 @@
 #include "framework/KTAlertPanel.h"
 #include "framework/KTLocalizedString.h"
 #include "framework/KTLog.h"
-#include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
 #include "prefs/KTTuningTones.h"
@@ -15,25 +14,16 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
 
-namespace {
-// The maker's web server; a setting so that a fork or a mirror can change it.
-constexpr const char* kWebServerKey = "webServer";
-constexpr const char* kDefaultWebServer = "https://fretly.example.org";
-} // namespace
-
 bool KTAppController::initializeClass() {
     KTPreferencesManager::registerStandardDefaults();
-    KTUserDefaults::standardUserDefaults().registerDefaults({{kWebServerKey, kDefaultWebServer}});
     return checkHardware();
 }
 
@@ -80,6 +70,7 @@ void KTAppController::loadMainWindow() {
     buildDockMenu();
     connectControls();
     connectWindowMenu();
+    connectUpdateControls();
     awakeFromNib();
 }
 
@@ -173,6 +164,7 @@ void KTAppController::awakeFromNib() {
 }
 
 void KTAppController::applicationDidFinishLaunching() {
+    checkForUpdatesAtLaunch();
     tuningThread_ =
         KTTuningThread::create(0, standardFrequenciesForSteps(0), device_,
                                std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
@@ -184,12 +176,6 @@ void KTAppController::applicationWillTerminate() {
     stopTuningThread();
     if (isInDockTuning_)
         restoreApplicationIcon();
-}
-
-void KTAppController::visitWebsite() {
-    const QString server =
-        QString::fromStdString(KTUserDefaults::standardUserDefaults().stringForKey(kWebServerKey));
-    QDesktopServices::openUrl(QUrl(server + "/Fretly"));
 }
 
 std::optional<KTToneList> KTAppController::standardFrequenciesForSteps(float steps) const {

@@ -19,6 +19,7 @@ class KTAudioDevice;
 class KTFrequencyView;
 class KTStatusBarView;
 class KTTuningThread;
+class KTVersionManager;
 struct KTNotification;
 class QAction;
 class QButtonGroup;
@@ -110,6 +111,16 @@ public:
     const std::shared_ptr<KTAudioDevice>& device() const { return device_; }
     void setDevice(const std::shared_ptr<KTAudioDevice>& device);
 
+    // Update check, about box and website (KTAppController+Update.cpp).
+    // checkForUpdatesAtLaunch starts the launch check on a detached thread
+    // when "checkForUpdates" is on; getNewVersionThreaded is that thread's
+    // body (it touches nothing of the controller, so the controller may go
+    // while it runs).
+    void checkForUpdatesAtLaunch();
+    static void getNewVersionThreaded(KTVersionManager& manager, const std::string& server,
+                                      const std::string& feedUrl);
+    void showAboutBox(QObject* sender);
+
     // The controls, for the application and its tests.
     QButtonGroup* stringMatrix() const { return stringMatrix_; }
     QCheckBox* autotuneButton() const;
@@ -166,6 +177,7 @@ private:
 
     enum class MenuAction { ToggleMode, SelectString, LogLevel, DockTuning, Other };
     void connectControls();
+    void connectUpdateControls();
     void buildDockMenu();
     void validateMenu(QMenu* menu);
     void selectStringCell(int tag);

@@ -133,8 +133,9 @@ measure() {
   local log="$tmp/$input.log" cfg="$tmp/$input-config" home="$tmp/$input-home" run="$tmp/$input-run"
   mkdir -p "$cfg" "$home" "$run"
   chmod 700 "$run"
+  # No update check: it would reach out to the real server while measuring.
   XDG_CONFIG_HOME="$cfg" HOME="$home" XDG_RUNTIME_DIR="$run" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-    PULSE_SERVER="${pulse_server:-unix:$tmp/no-server}" "$fretly" -logLevel 9 "$@" >"$log" 2>&1 &
+    PULSE_SERVER="${pulse_server:-unix:$tmp/no-server}" "$fretly" -logLevel 9 -checkForUpdates NO "$@" >"$log" 2>&1 &
   local app=$!
   pids+=("$app")
   wait_for "View update:" 60 "$log" || { echo "$input: no reading within 60 s" >&2; tail -20 "$log" >&2; exit 1; }

@@ -20,6 +20,19 @@ QMessageBox::Icon iconFor(KTAlertStyle style) {
     return QMessageBox::Warning;
 }
 
+// The window the alert belongs to: the active one, or else (an alert raised
+// by background work before any window was activated) the first visible
+// main window, so that the box opens over the application rather than
+// wherever the screen puts a window without a parent.
+QWidget* parentWindow() {
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("QMainWindow"))
+            return window;
+    return nullptr;
+}
+
 QString buttonTitle(const std::string& title) {
     return title.empty() ? KTLocalizedQString("OK") : QString::fromStdString(title);
 }
@@ -34,8 +47,7 @@ void install() {
 
 int present(const KTAlert& alert) {
     QMessageBox box(iconFor(alert.style), QApplication::applicationDisplayName(),
-                    QString::fromStdString(alert.title), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    QString::fromStdString(alert.title), QMessageBox::NoButton, parentWindow());
     box.setInformativeText(QString::fromStdString(alert.message));
     // QMessageBox wraps long messages into a narrow column; give it room.
     box.setStyleSheet("QLabel#qt_msgbox_informativelabel { min-width: 360px; }");

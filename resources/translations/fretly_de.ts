@@ -44,6 +44,42 @@
         <translation>Fortsetzen</translation>
     </message>
     <message>
+        <source>A new version of %@ is available!</source>
+        <translation>Eine neue Version von %@ ist verfügbar!</translation>
+    </message>
+    <message>
+        <source>Please click Download to get the new version of %@.</source>
+        <translation>Klicken Sie auf „Herunterladen“, um die neue Version von %@ zu laden.</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Herunterladen …</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Nicht mehr prüfen</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Später erinnern</translation>
+    </message>
+    <message>
+        <source>Your Version of Fretly is up to date.</source>
+        <translation>Ihre Version von Fretly ist aktuell.</translation>
+    </message>
+    <message>
+        <source>There is no newer version downloadable.</source>
+        <translation>Es gibt keine neuere Version zum Herunterladen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version: %@</source>
+        <translation>Version: %@</translation>
+    </message>
+    <message>
         <source>Double drop D</source>
         <translation>Doppel-Drop-D</translation>
     </message>
@@ -74,6 +110,25 @@
     <message>
         <source>B5</source>
         <translation>H5</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Fretly</source>
+        <translation>Über Fretly</translation>
+    </message>
+    <message>
+        <source>A guitar tuner for the Linux desktop</source>
+        <translation>Ein Stimmgerät für Gitarre auf dem Linux-Desktop</translation>
+    </message>
+    <message>
+        <source>Fretly Website</source>
+        <translation>Fretly im Web</translation>
+    </message>
+    <message>
+        <source>Write to Support</source>
+        <translation>E-Mail an den Support</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,61 @@
         <source>Sample</source>
         <translation>Sample</translation>
     </message>
+    <message>
+        <source>A new version of %@ is available!</source>
+        <translation>A new version of %@ is available!</translation>
+    </message>
+    <message>
+        <source>Please click Download to get the new version of %@.</source>
+        <translation>Please click Download to get the new version of %@.</translation>
+    </message>
+    <message>
+        <source>Download...</source>
+        <translation>Download...</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Remind Me Later</source>
+        <translation>Remind Me Later</translation>
+    </message>
+    <message>
+        <source>Your Version of Fretly is up to date.</source>
+        <translation>Your Version of Fretly is up to date.</translation>
+    </message>
+    <message>
+        <source>There is no newer version downloadable.</source>
+        <translation>There is no newer version downloadable.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version: %@</source>
+        <translation>Version: %@</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Fretly</source>
+        <translation>About Fretly</translation>
+    </message>
+    <message>
+        <source>A guitar tuner for the Linux desktop</source>
+        <translation>A guitar tuner for the Linux desktop</translation>
+    </message>
+    <message>
+        <source>Fretly Website</source>
+        <translation>Fretly Website</translation>
+    </message>
+    <message>
+        <source>Write to Support</source>
+        <translation>Write to Support</translation>
+    </message>
 </context>
 <context>
     <name>AmplitudesPanel</name>

@@ -42,7 +42,9 @@ bool FretlyWindowProcess::start(const std::vector<std::string>& arguments,
     overrides.push_back("QT_QPA_PLATFORM=xcb");
     overrides.insert(overrides.end(), environment.begin(), environment.end());
     auto env = environmentWith(overrides);
-    std::vector<std::string> argv{FRETLY_EXECUTABLE};
+    // No update check against the real server unless the test asks for one
+    // (its own -checkForUpdates comes later and wins).
+    std::vector<std::string> argv{FRETLY_EXECUTABLE, "-checkForUpdates", "NO"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
 
     pid_ = spawnChild(

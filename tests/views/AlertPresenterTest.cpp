@@ -64,6 +64,13 @@ TEST_P(AlertAnswers, MapTheButtonPressedToTheAnswer) {
 
 const KTAlert threeButtons{
     KTAlertStyle::Warning, "Save tuning?", "It has changes.", "Save", "Cancel", "Don't Save"};
+const KTAlert escapeIsOther{KTAlertStyle::Informational,
+                            "A new version of Fretly is available!",
+                            "Please click Download to get the new version of Fretly.",
+                            "Download...",
+                            "Disable",
+                            "Remind Me Later",
+                            KTAlertOtherReturn};
 const KTAlert okOnly{KTAlertStyle::Critical, "No input device", "Fretly needs one.", "", "", ""};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"Alternate", threeButtons, "Cancel", KTAlertAlternateReturn, 3},
                       AnswerCase{"Other", threeButtons, "Don't Save", KTAlertOtherReturn, 3},
                       AnswerCase{"EscapeIsAlternate", threeButtons, "", KTAlertAlternateReturn, 3},
+                      AnswerCase{"EscapeAsTheAlertSays", escapeIsOther, "", KTAlertOtherReturn, 3},
                       AnswerCase{"EmptyDefaultIsOK", okOnly, "OK", KTAlertDefaultReturn, 1},
                       AnswerCase{"EscapeWithoutAlternate", okOnly, "", KTAlertDefaultReturn, 1}),
     [](const auto& info) { return std::string(info.param.name); });

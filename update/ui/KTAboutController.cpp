@@ -44,6 +44,7 @@ QDialog* KTAboutController::window() {
     window_ = std::make_unique<QDialog>();
     ui_ = std::make_unique<Ui::AboutBox>();
     ui_->setupUi(window_.get());
+    window_->setFocusPolicy(Qt::StrongFocus);
     versionField_ = ui_->versionField;
     for (QPushButton* link : {ui_->supportLink, ui_->homePageLink})
         connect(link, &QPushButton::clicked, this, [this, link] { doWeb(link); });
@@ -63,6 +64,9 @@ void KTAboutController::showWindow(QObject*) {
     ui_->supportLink->setToolTip(QString::fromStdString(KTVersionManager::supportMail()));
     ui_->homePageLink->setToolTip(QString::fromStdString(KTVersionManager::homePageUrl()));
     window_->show();
+    // The box itself holds the focus, so that no link opens underlined
+    // twice; Tab reaches the links.
+    window_->setFocus();
     window_->raise();
     window_->activateWindow();
 }
