@@ -12,7 +12,8 @@ import sys
 from pathlib import Path
 
 # What each folder may reach, directly or through others. prefs and update
-# are one layer (the model side) and may use each other; app and tools are on
+# are one layer (the model side) and may use each other; views and update/ui
+# (the update check's dialogs) are the layer above them; app and tools are on
 # top, app above tools. tests/ and bench/ are not checked: they use any layer.
 BELOW = {
     "framework": set(),
@@ -25,6 +26,9 @@ BELOW = {
     "views": {"framework", "analysis", "tuning/tones", "prefs", "update", "resources"},
     "resources": {"framework"},
 }
+# The update check's dialogs (the about box) sit beside the views, in the
+# layer of views and dialogs, above the check itself.
+BELOW["update/ui"] = BELOW["views"] | {"views"}
 BELOW["tools"] = set(BELOW) | {"tools"}
 BELOW["app"] = BELOW["tools"] | {"app"}
 for folder in BELOW:
