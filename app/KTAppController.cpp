@@ -10,6 +10,7 @@
 #include "tuning/worker/KTTuningThread.h"
 #include "ui_MainWindow.h"
 #include "views/KTFrequencyView.h"
+#include "views/KTFullScreenWindow.h"
 #include "views/KTStatusBarView.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ KTAppController::KTAppController() {
 
 KTAppController::~KTAppController() {
     deregisterNotifications();
+    // The dial's view stops its timer as it goes.
+    fullscreenWindow_.reset();
     stopTuningThread();
     tuningThread_.reset();
     setDevice(nullptr);
@@ -71,6 +74,7 @@ void KTAppController::loadMainWindow() {
     connectControls();
     connectWindowMenu();
     connectUpdateControls();
+    connectFullScreen();
     awakeFromNib();
 }
 

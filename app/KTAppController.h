@@ -8,6 +8,7 @@
 #include "views/KTAmplitudesController.h"
 
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <atomic>
 #include <limits>
@@ -17,6 +18,8 @@
 
 class KTAudioDevice;
 class KTFrequencyView;
+class KTFullScreenWindow;
+class KTOpenGLView;
 class KTStatusBarView;
 class KTTuningThread;
 class KTVersionManager;
@@ -165,6 +168,14 @@ public:
     // that shortcuts act on the current state whether or not a menu was opened.
     void updateMenuState();
 
+    // Full-screen tachometer (KTAppController+FullScreen.cpp): F11 or the
+    // Window menu's "Full Screen" opens it over the main window's screen and
+    // pauses the needle meter; Escape, a click or F11 again closes it.
+    void toggleFullScreen(QObject* sender);
+    bool fullscreenOn() const { return fullscreenOn_; }
+    KTOpenGLView* openGLView() const;
+    KTFullScreenWindow* fullscreenWindow() const { return fullscreenWindow_.get(); }
+
 private:
     void connectWindowMenu();
     void setApplicationIcon(const QIcon& icon);
@@ -174,6 +185,15 @@ private:
     static constexpr int kNoLine = std::numeric_limits<int>::min();
     static int iconLinePosition(float steps);
     std::optional<int> shownIconLinePosition_;
+
+    void connectFullScreen();
+    void openFullScreen();
+    void closeFullScreen();
+    void fullScreenIsUnavailable();
+    QPointer<KTOpenGLView> openGLView_;
+    std::unique_ptr<KTFullScreenWindow> fullscreenWindow_;
+    // Said once: after the first failure F11 stays silent.
+    bool fullScreenUnavailable_ = false;
 
     enum class MenuAction { ToggleMode, SelectString, LogLevel, DockTuning, Other };
     void connectControls();

@@ -36,6 +36,22 @@
         <translation>kein klarer Ton</translation>
     </message>
     <message>
+        <source>Full Screen Not Available</source>
+        <translation>Vollbild nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>FullScreenNotAvailableMessage</source>
+        <translation>Diese Anzeige kann nicht mit OpenGL zeichnen, daher lässt sich die Vollbildskala nicht zeigen. Das Stimmfenster arbeitet weiter.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
         <source>Freeze</source>
         <translation>Einfrieren</translation>
     </message>

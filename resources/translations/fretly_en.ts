@@ -36,6 +36,22 @@
         <translation>no clear tone</translation>
     </message>
     <message>
+        <source>Full Screen Not Available</source>
+        <translation>Full Screen Not Available</translation>
+    </message>
+    <message>
+        <source>FullScreenNotAvailableMessage</source>
+        <translation>This display cannot draw with OpenGL, so the full-screen dial cannot be shown. The tuner window goes on working.</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>BS</source>
+        <translation>BS</translation>
+    </message>
+    <message>
         <source>Freeze</source>
         <translation>Freeze</translation>
     </message>

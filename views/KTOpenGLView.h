@@ -1,0 +1,98 @@
+#pragma once
+// The full-screen tachometer: a round dial drawn with legacy OpenGL, a needle
+// that turns 50 degrees per step (clockwise when sharp, +-120 degrees at
+// +-2.4 steps) and the six string letters below the pivot, the current one
+// lit. Readings arrive through the "KTViewsShouldUpdate" notification and set
+// the target angle; a 26 ms timer moves the shown angle 8% of the remaining
+// way per frame and redraws the whole scene. Escape or a mouse press asks to
+// leave (leaveRequested); the owner closes the window. Main thread only: the
+// timer, the notification and the GL calls all run there.
+#include "framework/KTRepeatingTimer.h"
+
+#include <QElapsedTimer>
+#include <QOpenGLWidget>
+#include <QSurfaceFormat>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct KTNotification;
+
+class KTOpenGLView : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    static constexpr int kTimerIntervalMs = 26;
+    static constexpr float kApproachFactor = 0.08f;
+    static constexpr double kScaleEndSteps = 2.4;
+    static constexpr float kDegreesPerStep = -50.0f;
+    // Beyond the scale the needle rests 3.5 degrees past its end.
+    static constexpr float kParkedAngle = 123.5f;
+    static constexpr int kTextureCount = 13;
+
+    // A double-buffered compatibility-profile format with 32-bit colour and a
+    // depth buffer of 32 bits, or of 24 where 32 cannot be had (Mesa's
+    // software renderer offers no more); none when this display cannot make
+    // an OpenGL context at all.
+    static std::optional<QSurfaceFormat> pixelFormat();
+
+    // The view ready to draw, with its frame timer running; null (after
+    // logging why) when no OpenGL context can be made.
+    static std::unique_ptr<KTOpenGLView> initWithFrame(const QRect& frame);
+    ~KTOpenGLView() override;
+
+    // Deviation in steps to the target angle in degrees; beyond +-2.4 steps
+    // the needle parks and no letter is lit. Not-a-number keeps the target.
+    void setSteps(float steps);
+    float steps() const { return steps_; }
+    float currentSteps() const { return currentSteps_; }
+    void setCurrentSteps(float angle) { currentSteps_ = angle; }
+    int currentGuitarString() const { return currentGuitarString_; }
+    void setCurrentGuitarString(int string) { currentGuitarString_ = string; }
+
+    void updateDataWithNotification(const KTNotification& notification);
+
+    // The timer's action: one animation step, then a redraw.
+    void drawFrame();
+    KTRepeatingTimer* timer() const { return time_.get(); }
+    void stopTimer();
+
+    // Frames drawn since the view was made.
+    long frameCount() const { return frameCount_; }
+
+signals:
+    void leaveRequested();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int w, int h) override;
+    void paintGL() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    explicit KTOpenGLView(const QSurfaceFormat& format);
+    void registerNotifications();
+    void initGL();
+    void initLights();
+    void getTextures();
+    void loadPicture(const std::string& name);
+    void reshape(int w, int h);
+    void drawTacho();
+    void printString(int string);
+    void countFrame();
+
+    int currentGuitarString_ = -1;
+    float currentSteps_ = 0.0f;
+    float steps_ = 0.0f;
+    std::unique_ptr<KTRepeatingTimer> time_;
+    std::array<unsigned, kTextureCount> texture_{};
+    bool texturesMade_ = false;
+    std::array<float, 4> lightAmbient_{};
+    std::array<float, 4> lightDiffuse_{};
+    std::array<float, 4> lightPosition_{};
+    long frameCount_ = 0;
+    // Frames per second for the level-9 log, so that a benchmark can count them.
+    QElapsedTimer rateClock_;
+    long rateFrames_ = 0;
+};
