@@ -59,6 +59,13 @@ void KTAppController::openFullScreen() {
     // The menu's keys work over the dial as they do over the main window.
     fullscreenWindow_->addAction(ui_->fullScreenMenuItem);
     fullscreenWindow_->addAction(ui_->quitMenuItem);
+    connect(
+        fullscreenWindow_.get(), &KTFullScreenWindow::closed, this,
+        [this] {
+            if (fullscreenOn_)
+                closeFullScreen();
+        },
+        Qt::QueuedConnection);
     fullscreenWindow_->makeKeyAndOrderFront();
     frequencyView_->stopTimer();
     fullscreenOn_ = true;

@@ -1,5 +1,6 @@
 #include "views/KTFullScreenWindow.h"
 
+#include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -24,4 +25,9 @@ void KTFullScreenWindow::makeKeyAndOrderFront() {
     raise();
     activateWindow();
     contentView_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void KTFullScreenWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit closed();
 }

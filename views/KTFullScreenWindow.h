@@ -7,6 +7,7 @@
 class QScreen;
 
 class KTFullScreenWindow : public QWidget {
+    Q_OBJECT
 public:
     // Covers `screen`; `contentView` fills it and takes the keyboard once the
     // window is shown. The window owns the view.
@@ -16,6 +17,14 @@ public:
     QWidget* contentView() const { return contentView_; }
     // Shows the window over the whole screen, raises it and gives the view focus.
     void makeKeyAndOrderFront();
+
+signals:
+    // The window was closed from outside (a window manager's close key, or
+    // closing all windows at quit); its owner treats it as leaving.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* contentView_;

@@ -1,0 +1,113 @@
+// The full-screen dial opened from the main window on a real X display:
+// what covers the screen, what the needle meter does meanwhile, and leaving.
+#include "app/KTAppController.h"
+#include "prefs/KTPreferencesManager.h"
+#include "tests/audio/AudioTestSupport.h"
+#include "views/KTFrequencyView.h"
+#include "views/KTFullScreenWindow.h"
+#include "views/KTOpenGLView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+namespace {
+
+enum class Leave { Escape, Click, F11 };
+
+// A line input that plays silence in real time, as a quiet sound card does.
+KTVirtualDevice quietInput() {
+    KTVirtualDevice device = KTVirtualInput("in", "Line In", 2, 44100);
+    device.render = [](float* out, uint32_t frames, uint32_t channels) {
+        std::fill(out, out + size_t(frames) * channels, 0.0f);
+    };
+    device.pacing = KTVirtualPacing::RealTime;
+    return device;
+}
+
+class FullScreenTest : public ::testing::TestWithParam<Leave> {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("FRETLY_TEST_DISPLAY"))
+            GTEST_SKIP() << "FRETLY_TEST_DISPLAY is not set: the dial needs a real X display "
+                            "with OpenGL (scripts/test.sh starts one)";
+        qputenv("HOME", home.path().toUtf8());
+        KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
+        hardware->addDevice(quietInput());
+        KTAudioHardware::install(hardware);
+        KTAudioDevice::load();
+        KTPreferencesManager::registerStandardDefaults();
+        controller = std::make_shared<KTAppController>();
+        controller->loadMainWindow();
+        controller->window()->setGeometry(20, 40, 560, 460);
+        controller->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
+    }
+    void TearDown() override {
+        controller.reset();
+        KTAudioHardware::install(nullptr);
+        KTMainThread::setQueue(nullptr);
+    }
+    QAction* fullScreenItem() const {
+        return controller->window()->findChild<QAction*>("fullScreenMenuItem");
+    }
+    // A pixel of the screen as the X server shows it, inside the main window.
+    QColor screenPixelOverMainWindow() const {
+        const QRect r = controller->window()->frameGeometry();
+        const QImage shot = controller->window()->screen()->grabWindow(0).toImage();
+        return shot.pixelColor(r.left() + 30, r.top() + 30);
+    }
+
+    QTemporaryDir home;
+    TestSettings settings{0};
+    std::shared_ptr<KTVirtualAudioHardware> hardware = std::make_shared<KTVirtualAudioHardware>();
+    std::shared_ptr<KTAppController> controller;
+};
+
+// F11 covers the main window's screen with the dial and pauses the needle
+// meter; leaving brings the main window back as it was, with its timer.
+TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
+    const QRect mainGeometry = controller->window()->geometry();
+    EXPECT_NE(screenPixelOverMainWindow(), QColor(Qt::black));
+
+    fullScreenItem()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->fullscreenOn(); }, 2000));
+    KTFullScreenWindow* window = controller->fullscreenWindow();
+    ASSERT_TRUE(window && controller->openGLView());
+    EXPECT_EQ(window->geometry(), controller->window()->screen()->geometry());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(controller->frequencyView()->timer()->isValid());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->openGLView()->frameCount() >= 3; }, 5000));
+    EXPECT_EQ(screenPixelOverMainWindow(), QColor(Qt::black)) << "the dial does not cover it";
+
+    QPointer<KTOpenGLView> view = controller->openGLView();
+    switch (GetParam()) {
+    case Leave::Escape:
+        QTest::keyClick(view.data(), Qt::Key_Escape);
+        break;
+    case Leave::Click:
+        QTest::mouseClick(view.data(), Qt::LeftButton, {}, QPoint(400, 300));
+        break;
+    case Leave::F11:
+        QTest::keyClick(window, Qt::Key_F11);
+        break;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->fullscreenOn(); }, 2000));
+    EXPECT_TRUE(view.isNull());
+    EXPECT_EQ(controller->fullscreenWindow(), nullptr);
+    EXPECT_TRUE(controller->frequencyView()->timer()->isValid());
+    EXPECT_TRUE(controller->window()->isVisible());
+    EXPECT_EQ(controller->window()->geometry(), mainGeometry);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return screenPixelOverMainWindow() != QColor(Qt::black); }, 2000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, FullScreenTest,
+                         ::testing::Values(Leave::Escape, Leave::Click, Leave::F11));
+
+} // namespace

@@ -1,0 +1,15 @@
+// Runs the full-screen tests in a QApplication on a real X display (the one
+// in FRETLY_TEST_DISPLAY, with Mesa's OpenGL); the offscreen platform cannot
+// host the dial. Without that display the tests skip themselves.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    const QByteArray display = qgetenv("FRETLY_TEST_DISPLAY");
+    qputenv("QT_QPA_PLATFORM", display.isEmpty() ? "offscreen" : "xcb");
+    if (!display.isEmpty())
+        qputenv("DISPLAY", display);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
