@@ -43,7 +43,9 @@ protected:
         KTPreferencesManager::registerStandardDefaults();
         controller = std::make_shared<KTAppController>();
         controller->loadMainWindow();
-        controller->window()->setGeometry(20, 40, 560, 460);
+        // Right of where the other tests' windows appear on a display without
+        // a window manager, so that none of them hides what this one shows.
+        controller->window()->setGeometry(700, 300, 560, 460);
         controller->window()->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window()));
     }
@@ -55,11 +57,13 @@ protected:
     QAction* fullScreenItem() const {
         return controller->window()->findChild<QAction*>("fullScreenMenuItem");
     }
-    // A pixel of the screen as the X server shows it, inside the main window.
-    QColor screenPixelOverMainWindow() const {
-        const QRect r = controller->window()->frameGeometry();
-        const QImage shot = controller->window()->screen()->grabWindow(0).toImage();
-        return shot.pixelColor(r.left() + 30, r.top() + 30);
+    // A point inside the main window, in screen coordinates.
+    QPoint insideMainWindow() const {
+        return controller->window()->frameGeometry().topLeft() + QPoint(30, 30);
+    }
+    // A pixel of the screen as the X server shows it.
+    QColor screenPixel(QPoint p) const {
+        return controller->window()->screen()->grabWindow(0).toImage().pixelColor(p);
     }
 
     QTemporaryDir home;
@@ -72,7 +76,7 @@ protected:
 // meter; leaving brings the main window back as it was, with its timer.
 TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
     const QRect mainGeometry = controller->window()->geometry();
-    EXPECT_NE(screenPixelOverMainWindow(), QColor(Qt::black));
+    const QColor mainWindowColour = screenPixel(insideMainWindow());
 
     fullScreenItem()->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller->fullscreenOn(); }, 2000));
@@ -83,7 +87,12 @@ TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(controller->frequencyView()->timer()->isValid());
     ASSERT_TRUE(QTest::qWaitFor([&] { return controller->openGLView()->frameCount() >= 3; }, 5000));
-    EXPECT_EQ(screenPixelOverMainWindow(), QColor(Qt::black)) << "the dial does not cover it";
+    // Where the main window was, the screen shows the dial's frame.
+    const QPoint p = insideMainWindow();
+    const QColor dial =
+        controller->openGLView()->grabFramebuffer().pixelColor(p - window->geometry().topLeft());
+    EXPECT_NE(dial, mainWindowColour);
+    EXPECT_EQ(screenPixel(p), dial) << "the dial does not cover the main window";
 
     QPointer<KTOpenGLView> view = controller->openGLView();
     switch (GetParam()) {
@@ -103,8 +112,7 @@ TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
     EXPECT_TRUE(controller->frequencyView()->timer()->isValid());
     EXPECT_TRUE(controller->window()->isVisible());
     EXPECT_EQ(controller->window()->geometry(), mainGeometry);
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return screenPixelOverMainWindow() != QColor(Qt::black); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(p) == mainWindowColour; }, 2000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FullScreenTest,

@@ -21,6 +21,7 @@ TEST(FullScreenUnavailable, SaysSoOnceAndStaysInTheWindow) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     TestSettings settings{0};
+    KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
     auto hardware = std::make_shared<KTVirtualAudioHardware>();
     KTVirtualDevice input = KTVirtualInput("in", "Line In", 2, 44100);
     input.render = [](float* out, uint32_t frames, uint32_t channels) {
@@ -50,6 +51,7 @@ TEST(FullScreenUnavailable, SaysSoOnceAndStaysInTheWindow) {
     }
     KTAlertPanel::installScript(nullptr);
     KTAudioHardware::install(nullptr);
+    KTMainThread::setQueue(nullptr);
 }
 
 } // namespace
