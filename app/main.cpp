@@ -30,7 +30,7 @@ int runCommandLine(int argc, char** argv, const std::vector<std::string>& argume
 int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Fretly");
-    QApplication::setDesktopFileName("org.example.Fretly");
+    QApplication::setDesktopFileName("org.fretly_tuner.Fretly");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(KTBundle::imageNamed("Fretly"))));
     installMainThreadServices();
     KTAlertPresenter::install();

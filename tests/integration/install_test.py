@@ -14,7 +14,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-APP_ID = "org.example.Fretly"
+APP_ID = "org.fretly_tuner.Fretly"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
