@@ -5,13 +5,6 @@
 
 namespace {
 
-// FFTW's planner and plan destruction share global state; only execution is
-// thread-safe.
-std::mutex& plannerMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
 // Estimated, not measured: FFTW measures again for every new plan once an
 // earlier one is destroyed (a third to most of a second for 8192 points, at
 // each device change), while an estimated real-input plan costs about a
@@ -20,12 +13,17 @@ constexpr unsigned kPlannerFlags = FFTW_ESTIMATE;
 
 } // namespace
 
+std::mutex& KTFftwPlannerMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 void KTFftwTransform::Free::operator()(float* floats) const {
     fftwf_free(floats);
 }
 
 void KTFftwTransform::PlanDestroy::operator()(fftwf_plan_s* plan) const {
-    std::lock_guard lock(plannerMutex());
+    std::lock_guard lock(KTFftwPlannerMutex());
     fftwf_destroy_plan(plan);
 }
 
@@ -41,7 +39,7 @@ std::unique_ptr<KTFftwTransform> KTFftwTransform::create(unsigned length) {
         return nullptr;
     fftwf_plan plan = nullptr;
     {
-        std::lock_guard lock(plannerMutex());
+        std::lock_guard lock(KTFftwPlannerMutex());
         plan = fftwf_plan_dft_r2c_1d(static_cast<int>(length), input.get(),
                                      reinterpret_cast<fftwf_complex*>(output.get()), kPlannerFlags);
     }

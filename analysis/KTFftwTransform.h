@@ -3,8 +3,13 @@
 // unscaled forward DFT of a real window, X[k] = sum x[n] e^(-2 pi i n k / N),
 // planned once over arrays that the transform owns.
 #include <memory>
+#include <mutex>
 
 struct fftwf_plan_s;
+
+// FFTW's single-precision planner and plan destruction share global state;
+// only execution is thread-safe. Everyone who plans or destroys a plan holds this.
+std::mutex& KTFftwPlannerMutex();
 
 class KTFftwTransform {
 public:

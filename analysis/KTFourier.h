@@ -1,8 +1,12 @@
 #pragma once
-// The frequency estimator: turns one window of 8192 samples into the
-// fundamental frequency of the string being played, and into the power
-// spectrum of the band from 50 Hz to 500 Hz. One thread at a time per
+// The classic frequency estimator: the centre of gravity of the strongest
+// pair of bins of the unwindowed 8192-point spectrum in the band from 50 Hz
+// to 500 Hz, plus a fixed 0.12 bin. Its error depends on where the tone
+// falls between two bins (up to a quarter of a semitone); it is kept exactly
+// as it always answered, as the "classic" choice. One thread at a time per
 // estimator; no locking inside.
+#include "analysis/KTPitchEstimator.h"
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -14,10 +18,8 @@ class KTFftwTransform;
 // the project's own KTfft (used by tests to compare the two).
 enum class KTFourierTransform { platform, fallback };
 
-class KTFourier {
+class KTFourier final : public KTPitchEstimator {
 public:
-    static constexpr unsigned kFourierArrayLength = 8192;
-
     // Throws KTInternalInconsistencyException when the rate puts the 50 Hz or
     // 500 Hz bin outside the transform ("lowFilter wrong", "highFilter
     // wrong", i.e. rates up to 500 Hz) or the working arrays cannot be had.
@@ -25,26 +27,27 @@ public:
     KTFourier(float samplingRate, KTFourierTransform transform);
     KTFourier(const KTFourier&) = delete;
     KTFourier& operator=(const KTFourier&) = delete;
-    ~KTFourier();
+    ~KTFourier() override;
 
+    KTPitchEstimatorKind kind() const override { return KTPitchEstimatorKind::classic; }
     // Hz, or 1.0 when no pair of bins passes the minimum amplitude or when
     // withLength is not kFourierArrayLength.
-    float frequencyFromBuffer(const float* buffer, unsigned withLength);
+    float frequencyFromBuffer(const float* buffer, unsigned withLength) override;
     // Power of the bins lowFilter() to highFilter(), bins below the minimum
     // amplitude set to 0; nothing when withLength is not kFourierArrayLength.
     std::optional<std::vector<float>> amplitudesFromBuffer(const float* buffer,
-                                                           unsigned withLength);
+                                                           unsigned withLength) override;
 
-    float samplingRate() const { return samplingRate_; }
+    float samplingRate() const override { return samplingRate_; }
     // Changes the rate that converts bins to Hz; the filters keep the bins
     // computed at construction.
-    void setSamplingRate(float rate) { samplingRate_ = rate; }
-    float minAmplitude() const { return minAmplitude_; }
-    void setMinAmplitude(float value);
-    float minHarmonic() const { return minHarmonic_; }
-    void setMinHarmonic(float value);
-    int lowFilter() const { return lowFilter_; }
-    int highFilter() const { return highFilter_; }
+    void setSamplingRate(float rate) override { samplingRate_ = rate; }
+    float minAmplitude() const override { return minAmplitude_; }
+    void setMinAmplitude(float value) override;
+    float minHarmonic() const override { return minHarmonic_; }
+    void setMinHarmonic(float value) override;
+    int lowFilter() const override { return lowFilter_; }
+    int highFilter() const override { return highFilter_; }
     // True when FFTW does the transform.
     bool hasAltivec() const { return hasAltivec_; }
 

@@ -1,7 +1,8 @@
-// The pitch estimator on one 8192-sample window, on each transform, next to
-// the FFTW transform alone.
+// The pitch estimators on one 8192-sample window: the classic one on each
+// transform, next to the FFTW transform alone, and the precise one.
 #include "analysis/KTFftwTransform.h"
 #include "analysis/KTFourier.h"
+#include "analysis/KTPreciseFourier.h"
 #include "analysis/KTfft.h"
 #include "framework/KTUserDefaults.h"
 
@@ -53,6 +54,16 @@ void BM_FrequencyFromBuffer_KTfft(benchmark::State& state) {
     frequencyFromBuffer(state, KTFourierTransform::fallback);
 }
 
+// The default estimator on the same window: one forward and one inverse
+// double-precision transform of 16384 points, the lag scan and the partials.
+void BM_PreciseFrequencyFromBuffer(benchmark::State& state) {
+    static Defaults defaults;
+    KTPreciseFourier fourier(kRate);
+    const std::vector<float> window = guitarWindow();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fourier.frequencyFromBuffer(window.data(), kN));
+}
+
 void BM_AmplitudesFromBuffer_Fftw(benchmark::State& state) {
     static Defaults defaults;
     KTFourier fourier(kRate);
@@ -91,13 +102,22 @@ void BM_EstimatorConstruction_Fftw(benchmark::State& state) {
     }
 }
 
+void BM_PreciseEstimatorConstruction(benchmark::State& state) {
+    for (auto _ : state) {
+        KTPreciseFourier fourier(kRate);
+        benchmark::DoNotOptimize(fourier.lowFilter());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_FrequencyFromBuffer_Fftw);
 BENCHMARK(BM_FrequencyFromBuffer_KTfft);
+BENCHMARK(BM_PreciseFrequencyFromBuffer);
 BENCHMARK(BM_AmplitudesFromBuffer_Fftw);
 BENCHMARK(BM_FftwTransformAlone);
 BENCHMARK(BM_KTfftAlone);
 BENCHMARK(BM_EstimatorConstruction_Fftw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreciseEstimatorConstruction)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,7 @@
+#include "LogCapture.h"
 #include "TestSignals.h"
 #include "analysis/KTFourier.h"
 #include "framework/KTException.h"
-#include "framework/KTLog.h"
-#include "tests/support/TestDefaults.h"
 #include "tests/support/TestNames.h"
 
 #include <cmath>
@@ -25,29 +24,6 @@ const std::string kWrongLength =
 std::string transformName(const ::testing::TestParamInfo<KTFourierTransform>& info) {
     return info.param == KTFourierTransform::platform ? "fftw" : "KTfft";
 }
-
-// Captures log messages (without the timestamp and process prefix) with the
-// log level set in a temporary defaults store.
-class LogCapture {
-public:
-    explicit LogCapture(int level) {
-        store_.defaults().setInteger(level, "logLevel");
-        KTSetLogSink([this](const std::string& line) { lines_.push_back(line); });
-    }
-    ~LogCapture() { KTSetLogSink({}); }
-    void setLevel(int level) { store_.defaults().setInteger(level, "logLevel"); }
-    std::vector<std::string> take() {
-        std::vector<std::string> messages;
-        for (const std::string& line : lines_)
-            messages.push_back(line.substr(line.find("] ") + 2));
-        lines_.clear();
-        return messages;
-    }
-
-private:
-    TestDefaults store_;
-    std::vector<std::string> lines_;
-};
 
 // --- Peak search, on both transforms -------------------------------------
 

@@ -32,6 +32,7 @@ inline std::vector<float> powersOnBins(const std::vector<BinPower>& bins) {
 struct Partial {
     double frequency;
     double amplitude;
+    double phase = 0.0; // radians at the first sample
 };
 
 // A tone made of sine partials at any frequency, sampled at `rate`.
@@ -40,7 +41,7 @@ inline std::vector<float> tone(const std::vector<Partial>& partials, double rate
     for (unsigned n = 0; n < kN; ++n) {
         double x = 0;
         for (const Partial& p : partials)
-            x += p.amplitude * std::sin(kTwoPi * p.frequency * n / rate);
+            x += p.amplitude * std::sin(kTwoPi * p.frequency * n / rate + p.phase);
         window[n] = static_cast<float>(x);
     }
     return window;

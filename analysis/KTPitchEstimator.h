@@ -1,0 +1,52 @@
+#pragma once
+// What the input reader asks of a frequency estimator: one window of 8192
+// samples in, the fundamental of the string in Hz out (1.0 when there is no
+// pitch), and the power spectrum of the band from 50 Hz to 500 Hz for the
+// spectrum panel. Two estimators answer it: the precise one, the default, and
+// the classic one, kept unchanged for those who compare with older readings.
+// One thread at a time per estimator; no locking inside.
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+enum class KTPitchEstimatorKind { precise, classic };
+
+// "precise" or "classic": the preference value and the command-line word.
+const char* KTPitchEstimatorName(KTPitchEstimatorKind kind);
+// Nothing for any other text.
+std::optional<KTPitchEstimatorKind> KTPitchEstimatorKindNamed(std::string_view name);
+
+class KTPitchEstimator {
+public:
+    static constexpr unsigned kFourierArrayLength = 8192;
+    // What frequencyFromBuffer answers for a window without a pitch.
+    static constexpr float kNoPitch = 1.0f;
+
+    virtual ~KTPitchEstimator() = default;
+
+    virtual KTPitchEstimatorKind kind() const = 0;
+    // Hz, or kNoPitch, also when withLength is not kFourierArrayLength.
+    virtual float frequencyFromBuffer(const float* buffer, unsigned withLength) = 0;
+    // Power of the 8192-point bins lowFilter() to highFilter() of the
+    // unwindowed window, bins below the minimum amplitude set to 0; nothing
+    // when withLength is not kFourierArrayLength.
+    virtual std::optional<std::vector<float>> amplitudesFromBuffer(const float* buffer,
+                                                                   unsigned withLength) = 0;
+
+    virtual float samplingRate() const = 0;
+    // The band's bins stay those of the rate given at construction.
+    virtual void setSamplingRate(float rate) = 0;
+    // The gate: a window none of whose band's bins reaches this power has no pitch.
+    virtual float minAmplitude() const = 0;
+    virtual void setMinAmplitude(float value) = 0;
+    virtual float minHarmonic() const = 0;
+    virtual void setMinHarmonic(float value) = 0;
+    // The first and last bin of the band from 50 Hz to 500 Hz.
+    virtual int lowFilter() const = 0;
+    virtual int highFilter() const = 0;
+};
+
+// Throws KTInternalInconsistencyException as the estimator's constructor does.
+std::unique_ptr<KTPitchEstimator> KTMakePitchEstimator(KTPitchEstimatorKind kind,
+                                                       float samplingRate);
