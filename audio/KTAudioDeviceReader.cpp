@@ -4,10 +4,12 @@
 
 #include <thread>
 
-KTAudioDeviceReader::KTAudioDeviceReader(std::shared_ptr<KTAudioDevice> device) {
+KTAudioDeviceReader::KTAudioDeviceReader(std::shared_ptr<KTAudioDevice> device,
+                                         KTPitchEstimatorKind estimator)
+    : requestedEstimator_(estimator) {
     setDevice(std::move(device));
     try {
-        fourier_ = std::make_unique<KTFourier>(float(device_ ? device_->sampleRate() : 0.0));
+        fourier_ = KTMakePitchEstimator(estimator, float(device_ ? device_->sampleRate() : 0.0));
         localBuffer_ = std::make_unique_for_overwrite<float[]>(kWindowLength);
     } catch (...) {
         // The device must not keep calling a reader that never came to be.
@@ -55,7 +57,20 @@ bool KTAudioDeviceReader::waitForFullWindow() {
     }
 }
 
+// A new estimator of the requested kind, at the current one's rate and
+// with its thresholds.
+void KTAudioDeviceReader::takeUpRequestedEstimator() {
+    const KTPitchEstimatorKind kind = requestedEstimator_.load();
+    if (kind == fourier_->kind())
+        return;
+    auto next = KTMakePitchEstimator(kind, fourier_->samplingRate());
+    next->setMinAmplitude(fourier_->minAmplitude());
+    next->setMinHarmonic(fourier_->minHarmonic());
+    fourier_ = std::move(next);
+}
+
 bool KTAudioDeviceReader::readSamples() {
+    takeUpRequestedEstimator();
     if (!device_ || !device_->deviceStart())
         return false;
     if (!waitForFullWindow())

@@ -7,8 +7,10 @@
 // only appends to the window; everything else runs on the tuning worker's
 // thread. The sample count is the hand-over: the I/O thread publishes each
 // sample with a release store, and the worker reads the window only after
-// it has seen 8192 with an acquire load and stopped the device.
-#include "analysis/KTFourier.h"
+// it has seen 8192 with an acquire load and stopped the device. The choice
+// of estimator may be changed from any thread; the worker takes it up at the
+// start of its next window.
+#include "analysis/KTPitchEstimator.h"
 #include "audio/KTAudioDevice.h"
 
 #include <atomic>
@@ -19,12 +21,13 @@
 
 class KTAudioDeviceReader {
 public:
-    static constexpr unsigned kWindowLength = KTFourier::kFourierArrayLength;
+    static constexpr unsigned kWindowLength = KTPitchEstimator::kFourierArrayLength;
     static constexpr std::chrono::microseconds kPollInterval{190000};
 
     // Registers myInputIOProc with `device` (initWithDevice:). Throws what
-    // KTFourier throws for a rate it cannot work with.
-    explicit KTAudioDeviceReader(std::shared_ptr<KTAudioDevice> device);
+    // the estimator throws for a rate it cannot work with.
+    explicit KTAudioDeviceReader(std::shared_ptr<KTAudioDevice> device,
+                                 KTPitchEstimatorKind estimator = KTPitchEstimatorKind::precise);
     // Stops the device if it runs and unregisters the I/O procedure.
     ~KTAudioDeviceReader();
     KTAudioDeviceReader(const KTAudioDeviceReader&) = delete;
@@ -52,6 +55,14 @@ public:
     }
     int numberOfChannels() const;
 
+    // The estimator for the windows from the next readSamples on; the
+    // thresholds carry over. Any thread.
+    void setPitchEstimator(KTPitchEstimatorKind kind) { requestedEstimator_.store(kind); }
+    KTPitchEstimatorKind pitchEstimator() const { return requestedEstimator_.load(); }
+    // The estimator that analysed the last window. Worker thread, or while
+    // no capture runs.
+    const KTPitchEstimator& estimator() const { return *fourier_; }
+
     float minAmplitude() const { return fourier_->minAmplitude(); }
     void setMinAmplitude(float value) { fourier_->setMinAmplitude(value); }
     float minHarmonic() const { return fourier_->minHarmonic(); }
@@ -59,8 +70,10 @@ public:
 
 private:
     bool waitForFullWindow();
+    void takeUpRequestedEstimator();
 
-    std::unique_ptr<KTFourier> fourier_;
+    std::unique_ptr<KTPitchEstimator> fourier_;
+    std::atomic<KTPitchEstimatorKind> requestedEstimator_;
     std::shared_ptr<KTAudioDevice> device_;
     float frequency_ = 0.0f;
     // Raised only by the I/O thread, reset only by the worker once the

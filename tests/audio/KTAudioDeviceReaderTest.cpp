@@ -1,6 +1,8 @@
 #include "audio/KTAudioDeviceReader.h"
 
 #include "AudioTestSupport.h"
+#include "analysis/KTFourier.h"
+#include "analysis/KTPreciseFourier.h"
 #include "framework/KTException.h"
 
 #include <chrono>
@@ -90,12 +92,41 @@ TEST_F(KTAudioDeviceReaderTest, AReadAnalysesOneWindowAndLeavesItForTheSpectrum)
     EXPECT_EQ(reader.currentBufferCount(), 0u);
     EXPECT_FALSE(hardware->isRunning(input->deviceID()));
     EXPECT_TRUE(log.contains(KTFormat("Get Freq: %f", reader.frequency())));
-    // The window still holds what was analysed.
-    KTFourier check(44100);
+    // The window still holds what was analysed, by the precise estimator.
+    KTPreciseFourier check(44100);
     EXPECT_EQ(check.frequencyFromBuffer(reader.buffer(), kWindow), reader.frequency());
     EXPECT_EQ(reader.amplitudes(), check.amplitudesFromBuffer(reader.buffer(), kWindow));
     ASSERT_TRUE(reader.readSamples()); // the next window starts empty again
     EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
+}
+
+TEST_F(KTAudioDeviceReaderTest, TheNextWindowGoesToTheEstimatorChosenLastWithTheSameThresholds) {
+    KTVirtualDevice live = KTVirtualInput("live", "Live", 1, 48000);
+    live.render = sine(110, 48000);
+    live.pacing = KTVirtualPacing::RealTime;
+    auto input = device(live);
+    KTAudioDeviceReader reader(input);
+    reader.setMinAmplitude(3.0f);
+    reader.setMinHarmonic(6.0f);
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_EQ(reader.estimator().kind(), KTPitchEstimatorKind::precise);
+    EXPECT_NEAR(reader.frequency(), 110.0f, 0.05f);
+
+    reader.setPitchEstimator(KTPitchEstimatorKind::classic);
+    EXPECT_EQ(reader.estimator().kind(), KTPitchEstimatorKind::precise) << "until the next window";
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_EQ(reader.estimator().kind(), KTPitchEstimatorKind::classic);
+    EXPECT_EQ(reader.minAmplitude(), 3.0f);
+    EXPECT_EQ(reader.minHarmonic(), 6.0f);
+    KTFourier classic(48000);
+    classic.setMinAmplitude(3.0f);
+    classic.setMinHarmonic(6.0f);
+    EXPECT_EQ(reader.frequency(), classic.frequencyFromBuffer(reader.buffer(), kWindow));
+
+    reader.setPitchEstimator(KTPitchEstimatorKind::precise);
+    ASSERT_TRUE(reader.readSamples());
+    EXPECT_EQ(reader.estimator().kind(), KTPitchEstimatorKind::precise);
+    EXPECT_NEAR(reader.frequency(), 110.0f, 0.05f);
 }
 
 TEST_F(KTAudioDeviceReaderTest, AReadOnADeviceThatCannotStartChangesNothing) {

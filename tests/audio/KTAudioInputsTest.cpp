@@ -1,4 +1,5 @@
 #include "AudioTestSupport.h"
+#include "analysis/KTFourier.h"
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDeviceReader.h"
 #include "audio/KTAudioFileDevice.h"

@@ -1,3 +1,4 @@
+#include "audio/KTAudioDeviceReader.h"
 #include "tests/audio/AudioTestSupport.h"
 #include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningResult.h"
@@ -67,14 +68,16 @@ protected:
 };
 
 TEST_F(KTTuningThreadTest, ResultsClassifyTheMeasurementAndCarryTheSpectrumOnRequest) {
-    auto tuning = worker(liveSine(110.0 * std::pow(2.0, 0.3 / 12)));
+    const double played = 110.0 * std::pow(2.0, 0.3 / 12);
+    auto tuning = worker(liveSine(played));
     delegate->selected = 0;
     tuning->start();
     ASSERT_TRUE(waitForResults(1));
     tuning->stop();
     const auto first = delegate->results.front();
+    EXPECT_NEAR(first->frequency(), played, 0.01);
     EXPECT_EQ(first->autoNote(), 1);
-    EXPECT_NEAR(first->autoDifference(), 0.3, 0.35);
+    EXPECT_NEAR(first->autoDifference(), 0.3, 0.001);
     EXPECT_NEAR(first->differenceForGuitarNote(), first->autoDifference() + 5.0, 0.05);
     EXPECT_FALSE(first->amplitudes());
 
@@ -86,6 +89,19 @@ TEST_F(KTTuningThreadTest, ResultsClassifyTheMeasurementAndCarryTheSpectrumOnReq
     tuning->stop();
     ASSERT_TRUE(delegate->results.front()->amplitudes());
     EXPECT_EQ(delegate->results.front()->amplitudes()->size(), 84u); // bins 9..92 at 44.1 kHz
+}
+
+TEST_F(KTTuningThreadTest, TheEstimatorChangesAtTheNextWindowOfARunningLoop) {
+    auto tuning = worker(liveSine(113.0));
+    tuning->setPitchEstimator(KTPitchEstimatorKind::classic);
+    tuning->start();
+    ASSERT_TRUE(waitForResults(1));
+    tuning->setPitchEstimator(KTPitchEstimatorKind::precise);
+    ASSERT_TRUE(waitForResults(3));
+    tuning->stop();
+    EXPECT_EQ(tuning->frequency()->reader()->estimator().kind(), KTPitchEstimatorKind::precise);
+    EXPECT_GT(std::abs(delegate->results.front()->frequency() - 113.0), 0.1) << "classic";
+    EXPECT_NEAR(delegate->results.back()->frequency(), 113.0, 0.01);
 }
 
 TEST_F(KTTuningThreadTest, StopWaitsForTheCaptureInProgressAndNoCaptureStartsAfterIt) {

@@ -54,6 +54,13 @@ void KTFrequency::setGenuineFrequencies(const std::optional<KTToneList>& tones) 
     genuineFrequencies_ = tones;
 }
 
+void KTFrequency::setPitchEstimator(KTPitchEstimatorKind kind) {
+    reader_->setPitchEstimator(kind);
+}
+KTPitchEstimatorKind KTFrequency::pitchEstimator() const {
+    return reader_->pitchEstimator();
+}
+
 float KTFrequency::minAmplitude() const {
     return reader_->minAmplitude();
 }

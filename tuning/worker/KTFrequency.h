@@ -6,6 +6,7 @@
 // Threads: made on the main thread; refreshAllData and the classification
 // run on the tuning worker's thread. The setters are called on the main
 // thread while the worker is stopped.
+#include "analysis/KTPitchEstimator.h"
 #include "tuning/tones/KTTone.h"
 
 #include <memory>
@@ -43,6 +44,10 @@ public:
 
     const std::optional<KTToneList>& genuineFrequencies() const { return genuineFrequencies_; }
     void setGenuineFrequencies(const std::optional<KTToneList>& tones);
+
+    // The estimator for the next refresh on; any thread.
+    void setPitchEstimator(KTPitchEstimatorKind kind);
+    KTPitchEstimatorKind pitchEstimator() const;
 
     float minAmplitude() const;
     void setMinAmplitude(float value);

@@ -1,7 +1,7 @@
 #pragma once
-// The outcome of one measurement: the string found automatically, the
-// deviation from it and from the string selected by the user, and the power
-// spectrum when it was asked for. Written by the worker thread before it is
+// The outcome of one measurement: the measured frequency, the string found
+// automatically, the deviation from it and from the string selected by the
+// user, and the power spectrum when it was asked for. Written by the worker thread before it is
 // handed over, read only by the main thread afterwards.
 #include <optional>
 #include <vector>
@@ -10,17 +10,21 @@ class KTTuningResult {
 public:
     KTTuningResult(int autoNote, float autoDifference, float differenceForGuitarNote);
 
+    // Hz; KTPitchEstimator::kNoPitch for a window without a pitch.
+    float frequency() const { return frequency_; }
     int autoNote() const { return autoNote_; }
     float autoDifference() const { return autoDifference_; }
     float differenceForGuitarNote() const { return differenceForGuitarNote_; }
     const std::optional<std::vector<float>>& amplitudes() const { return amplitudes_; }
 
+    void setFrequency(float frequency) { frequency_ = frequency; }
     void setAutoNote(int note) { autoNote_ = note; }
     void setAutoDifference(float steps) { autoDifference_ = steps; }
     void setDifferenceForGuitarNote(float steps) { differenceForGuitarNote_ = steps; }
     void setAmplitudes(std::optional<std::vector<float>> amplitudes);
 
 private:
+    float frequency_ = 0.0f;
     int autoNote_ = 0;
     float autoDifference_ = 0.0f;
     float differenceForGuitarNote_ = 0.0f;

@@ -108,6 +108,7 @@ void KTTuningThread::deliver(unsigned selectedString) {
     const int note = frequency_->autoNote();
     auto result = std::make_shared<KTTuningResult>(
         note, frequency_->autoDifference(), frequency_->differenceForGuitarNote(selectedString));
+    result->setFrequency(frequency_->frequency());
     if (shouldSetArray_.load())
         result->setAmplitudes(frequency_->amplitudes());
     KTMainThread::perform(
@@ -121,6 +122,11 @@ void KTTuningThread::deliver(unsigned selectedString) {
 void KTTuningThread::pauseAfterFailedPass() {
     std::unique_lock lock(loop_->mutex);
     loop_->changed.wait_for(lock, kFailedPassPause, [this] { return !shouldRun_.load(); });
+}
+
+void KTTuningThread::setPitchEstimator(KTPitchEstimatorKind kind) {
+    if (frequency_)
+        frequency_->setPitchEstimator(kind);
 }
 
 void KTTuningThread::setFrequencies(const std::optional<KTToneList>& frequencies) {

@@ -5,6 +5,7 @@
 // The one lock is held by the loop for exactly one refresh and by the main
 // thread only to change the run flag, so setShouldRun(false) waits for a
 // capture in progress; stop() returns only after the loop has ended.
+#include "analysis/KTPitchEstimator.h"
 #include "tuning/tones/KTTone.h"
 
 #include <atomic>
@@ -44,6 +45,10 @@ public:
     bool isLoopRunning() const;
     // How many loops start() has begun, for diagnostics and tests.
     int loopsStarted() const { return loopsStarted_.load(); }
+
+    // The estimator the loop uses from its next window on; the loop may run.
+    // Nothing without an analysis object.
+    void setPitchEstimator(KTPitchEstimatorKind kind);
 
     // Called while the loop is stopped.
     void setFrequencies(const std::optional<KTToneList>& frequencies);
