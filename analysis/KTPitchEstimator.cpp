@@ -3,18 +3,6 @@
 #include "analysis/KTFourier.h"
 #include "analysis/KTPreciseFourier.h"
 
-const char* KTPitchEstimatorName(KTPitchEstimatorKind kind) {
-    return kind == KTPitchEstimatorKind::classic ? "classic" : "precise";
-}
-
-std::optional<KTPitchEstimatorKind> KTPitchEstimatorKindNamed(std::string_view name) {
-    if (name == "precise")
-        return KTPitchEstimatorKind::precise;
-    if (name == "classic")
-        return KTPitchEstimatorKind::classic;
-    return std::nullopt;
-}
-
 std::unique_ptr<KTPitchEstimator> KTMakePitchEstimator(KTPitchEstimatorKind kind,
                                                        float samplingRate) {
     if (kind == KTPitchEstimatorKind::classic)

@@ -13,9 +13,18 @@
 enum class KTPitchEstimatorKind { precise, classic };
 
 // "precise" or "classic": the preference value and the command-line word.
-const char* KTPitchEstimatorName(KTPitchEstimatorKind kind);
+// Inline, so that the layers that store or parse the choice need no FFT.
+inline const char* KTPitchEstimatorName(KTPitchEstimatorKind kind) {
+    return kind == KTPitchEstimatorKind::classic ? "classic" : "precise";
+}
 // Nothing for any other text.
-std::optional<KTPitchEstimatorKind> KTPitchEstimatorKindNamed(std::string_view name);
+inline std::optional<KTPitchEstimatorKind> KTPitchEstimatorKindNamed(std::string_view name) {
+    if (name == "precise")
+        return KTPitchEstimatorKind::precise;
+    if (name == "classic")
+        return KTPitchEstimatorKind::classic;
+    return std::nullopt;
+}
 
 class KTPitchEstimator {
 public:

@@ -6,6 +6,7 @@
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
 #include "ui_MainWindow.h"
+#include "views/KTReadoutView.h"
 
 #include <QButtonGroup>
 #include <QMainWindow>
@@ -67,11 +68,15 @@ std::vector<std::string> KTAppController::currentStringNames() const {
 void KTAppController::updateStringMatrix() {
     const auto names = currentStringNames();
     shownStringNames_ = names;
+    std::vector<QString> shown;
+    for (const std::string& name : names)
+        shown.push_back(QString::fromStdString(KTLocalizedString(name)));
     for (QAbstractButton* cell : stringMatrix_->buttons()) {
         const size_t tag = static_cast<size_t>(stringMatrix_->id(cell));
-        cell->setText(tag < names.size() ? QString::fromStdString(KTLocalizedString(names[tag]))
-                                         : QString());
+        cell->setText(tag < shown.size() ? shown[tag] : QString());
     }
+    if (readoutView_)
+        readoutView_->setNoteNames(shown);
 }
 
 void KTAppController::updateStringMenuItems() {

@@ -4,7 +4,9 @@
 #include "audio/KTAudioDevice.h"
 #include "audio/KTAudioNotifications.h"
 #include "framework/KTLog.h"
+#include "framework/KTMainThread.h"
 #include "framework/KTNotificationCenter.h"
+#include "framework/KTUserDefaults.h"
 #include "tuning/tones/KTViewUpdate.h"
 #include "tuning/worker/KTTuningResult.h"
 
@@ -18,14 +20,30 @@ void KTAppController::registerNotifications() {
                        [this](const KTNotification& n) { audioPropertyVolumeScalarDidChange(n); });
     center.addObserver(this, kKTViewsShouldUpdate,
                        [this](const KTNotification& n) { updateViewWithNotification(n); });
+    // Preferences may be written on any thread; the controller works on the main one.
+    std::weak_ptr<int> alive = lifeToken_;
+    center.addObserver(this, kUserDefaultsDidChangeNotification,
+                       [this, alive](const KTNotification&) {
+                           if (KTMainThread::isMainThread())
+                               return preferencesDidChange();
+                           KTMainThread::perform(
+                               [this, alive] {
+                                   if (alive.lock())
+                                       preferencesDidChange();
+                               },
+                               false);
+                       });
 }
 
 void KTAppController::deregisterNotifications() {
     KTNotificationCenter::defaultCenter().removeObserver(this);
 }
 
+static_assert(KTViewUpdate::kNoPitch == KTPitchEstimator::kNoPitch);
+
 void KTAppController::updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) {
     KTViewUpdate update;
+    update.frequency = result->frequency();
     if (isInAutomode_) {
         update.string = result->autoNote();
         update.steps = result->autoDifference();

@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTFullScreenWindow.h"
+#include "views/KTReadoutView.h"
 #include "views/KTStatusBarView.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ void KTAppController::loadMainWindow() {
 
     frequencyView_ = new KTFrequencyView;
     mainView_ = frequencyView_;
+    readoutView_ = new KTReadoutView;
     statusBarView_ = new KTStatusBarView;
     stringMatrix_ = new QButtonGroup(window_.get());
     stringMatrix_->setExclusive(true);
@@ -144,9 +146,12 @@ void KTAppController::awakeFromNib() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view);
     };
+    placeIn(ui_->readoutPlaceholderView, readoutView_);
     placeIn(ui_->mainPlaceholderView, mainView_);
     placeIn(ui_->statusBarPlaceholderView, statusBarView_);
     frequencyView_->awakeFromNib();
+    referencePitch_ = KTPreferencesManager::sharedInstance().referencePitch();
+    readoutView_->setReferencePitch(referencePitch_);
 
     setIsInAutomode(KTPreferencesManager::sharedInstance().isInAutoMode());
     ui_->autotuneButton->setChecked(isInAutomode_);
@@ -169,11 +174,21 @@ void KTAppController::awakeFromNib() {
 
 void KTAppController::applicationDidFinishLaunching() {
     checkForUpdatesAtLaunch();
-    tuningThread_ =
-        KTTuningThread::create(0, standardFrequenciesForSteps(0), device_,
-                               std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
-    tuningThread_->setShouldSetArray(isAmplitudesWindowShown_);
+    tuningThread_ = makeTuningThread(0);
     startTuningThread();
+}
+
+// A worker on the current device with the tuning's targets shifted by
+// `steps`, analysing with the chosen estimator, that keeps delivering the
+// spectrum to an open panel.
+std::shared_ptr<KTTuningThread> KTAppController::makeTuningThread(float steps) {
+    detunedSteps_ = steps;
+    auto worker = KTTuningThread::create(steps, standardFrequenciesForSteps(steps), device_,
+                                         std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
+    pitchEstimator_ = KTPreferencesManager::sharedInstance().pitchEstimator();
+    worker->setPitchEstimator(pitchEstimator_);
+    worker->setShouldSetArray(isAmplitudesWindowShown_);
+    return worker;
 }
 
 void KTAppController::applicationWillTerminate() {
@@ -183,9 +198,10 @@ void KTAppController::applicationWillTerminate() {
 }
 
 std::optional<KTToneList> KTAppController::standardFrequenciesForSteps(float steps) const {
-    return KTTonesForTuning(KTTuningManager::sharedInstance().tuningDescriptionForTuningName(
-                                KTPreferencesManager::sharedInstance().tuningName()),
-                            steps);
+    const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
+    return KTTonesForTuning(
+        KTTuningManager::sharedInstance().tuningDescriptionForTuningName(prefs.tuningName()), steps,
+        prefs.referencePitch());
 }
 
 void KTAppController::startTuningThread() {
@@ -201,15 +217,12 @@ void KTAppController::stopTuningThread() {
 void KTAppController::restartTuningThreadWithSteps(float steps) {
     stopTuningThread();
     tuningThread_.reset();
-    tuningThread_ =
-        KTTuningThread::create(steps, standardFrequenciesForSteps(steps), device_,
-                               std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
-    // A new worker keeps delivering the spectrum to an open panel.
-    tuningThread_->setShouldSetArray(isAmplitudesWindowShown_);
+    tuningThread_ = makeTuningThread(steps);
     startTuningThread();
 }
 
 void KTAppController::detunedStepsChanged(float steps) {
+    detunedSteps_ = steps;
     stopTuningThread();
     if (tuningThread_)
         tuningThread_->setFrequencies(standardFrequenciesForSteps(steps));
@@ -234,6 +247,24 @@ void KTAppController::tuningDidChange() {
     updateStringMatrix();
     updateStringMenuItems();
     restartTuningThreadWithSteps(0);
+}
+
+void KTAppController::preferencesDidChange() {
+    const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
+    const KTPitchEstimatorKind estimator = prefs.pitchEstimator();
+    if (estimator != pitchEstimator_ && tuningThread_) {
+        pitchEstimator_ = estimator;
+        tuningThread_->setPitchEstimator(estimator);
+    }
+    const float reference = prefs.referencePitch();
+    if (reference == referencePitch_ || !readoutView_)
+        return;
+    referencePitch_ = reference;
+    readoutView_->setReferencePitch(reference);
+    stopTuningThread();
+    if (tuningThread_)
+        tuningThread_->setFrequencies(standardFrequenciesForSteps(detunedSteps_));
+    startTuningThread();
 }
 
 void KTAppController::setAmplitudesWindowShown(bool shown) {

@@ -3,6 +3,7 @@
 // worker, keeps the mode, the selected string and the current input device,
 // and turns tuning results into the view-update notification. Main thread
 // only, except selectedGuitarString(), which the worker reads.
+#include "analysis/KTPitchEstimator.h"
 #include "tuning/tones/KTTone.h"
 #include "tuning/worker/KTTuningThreadDelegate.h"
 #include "views/KTAmplitudesController.h"
@@ -20,6 +21,7 @@ class KTAudioDevice;
 class KTFrequencyView;
 class KTFullScreenWindow;
 class KTOpenGLView;
+class KTReadoutView;
 class KTStatusBarView;
 class KTTuningThread;
 class KTVersionManager;
@@ -74,6 +76,9 @@ public:
     void minAmplitudeChanged(float value);
     void minHarmonicChanged(float value);
     void tuningDidChange();
+    // Takes up a changed estimator (at the worker's next window) or
+    // reference pitch (new targets, shown in the readout).
+    void preferencesDidChange();
 
     // Worker management.
     std::optional<KTToneList> standardFrequenciesForSteps(float steps) const;
@@ -133,6 +138,7 @@ public:
     QString deviceReadout() const;
     QString readingReadout() const;
     KTFrequencyView* frequencyView() const { return frequencyView_; }
+    KTReadoutView* readoutView() const { return readoutView_; }
     KTStatusBarView* statusBarView() const { return statusBarView_; }
     QAction* stringMenuItem(int index) const { return stringMenuItems_[index]; }
     QAction* stringDockMenuItem(int index) const { return stringDockMenuItems_[index]; }
@@ -208,11 +214,13 @@ private:
     static void setVolumeSliderValue(QSlider* slider, float volume);
     void buildStatusReadout();
     void showReading(int string, float steps);
+    std::shared_ptr<KTTuningThread> makeTuningThread(float steps);
 
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<Ui::MainWindow> ui_;
     QButtonGroup* stringMatrix_ = nullptr;
     KTFrequencyView* frequencyView_ = nullptr;
+    KTReadoutView* readoutView_ = nullptr;
     KTStatusBarView* statusBarView_ = nullptr;
     QWidget* mainView_ = nullptr;
     QLabel* deviceReadout_ = nullptr;
@@ -229,7 +237,13 @@ private:
     bool isInAutomode_ = false;
     bool isInDockTuning_ = false;
     std::atomic<unsigned> selectedGuitarString_{0};
+    // The detuning, estimator and reference pitch the worker was given.
+    float detunedSteps_ = 0.0f;
+    KTPitchEstimatorKind pitchEstimator_ = KTPitchEstimatorKind::precise;
+    float referencePitch_ = 440.0f;
     std::shared_ptr<KTTuningThread> tuningThread_;
     std::shared_ptr<KTAudioDevice> device_;
     bool fullscreenOn_ = false;
+    // Lets calls queued to the main thread notice that the controller has gone.
+    std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };

@@ -1,5 +1,6 @@
 #include "prefs/KTPreferencesManager.h"
 
+#include "framework/KTLog.h"
 #include "framework/KTUserDefaults.h"
 
 #include <QDataStream>
@@ -12,6 +13,21 @@ constexpr QDataStream::Version kColorStreamVersion = QDataStream::Qt_6_0;
 
 KTUserDefaults& defaults() {
     return KTUserDefaults::standardUserDefaults();
+}
+
+bool isAcceptedReferencePitch(float hz) {
+    return hz >= kKTLowestReferencePitch && hz <= kKTHighestReferencePitch;
+}
+
+// A refused value is said whatever the log level, once for each value in a
+// run: the preference is read at every reading. Main thread only, as the store.
+void logRefusal(const std::string& key, const std::string& value, const std::string& instead) {
+    static std::string lastRefused;
+    const std::string refusal = key + "=" + value;
+    if (refusal == lastRefused)
+        return;
+    lastRefused = refusal;
+    KTLogWrite("Refused " + key + " '" + value + "': using " + instead);
 }
 
 } // namespace
@@ -31,6 +47,8 @@ void KTPreferencesManager::registerStandardDefaults() {
         {kKTExtendedPrecisionKey, 0.06f},
         {kKTNeedleThicknessKey, 2.0f},
         {kKTTuningNameKey, QString(kKTStandardTuningName)},
+        {kKTPitchEstimatorKey, QString(KTPitchEstimatorName(KTPitchEstimatorKind::precise))},
+        {kKTReferencePitchKey, kKTStandardReferencePitch},
     });
 }
 
@@ -117,6 +135,35 @@ bool KTPreferencesManager::showExtendedView() const {
 }
 void KTPreferencesManager::setShowExtendedView(bool value) {
     defaults().setBool(value, kKTShowExtendedViewKey);
+}
+
+KTPitchEstimatorKind KTPreferencesManager::pitchEstimator() const {
+    const std::string name = defaults().stringForKey(kKTPitchEstimatorKey);
+    if (const auto kind = KTPitchEstimatorKindNamed(name))
+        return *kind;
+    logRefusal(kKTPitchEstimatorKey, name, "precise (or classic)");
+    return KTPitchEstimatorKind::precise;
+}
+void KTPreferencesManager::setPitchEstimator(KTPitchEstimatorKind kind) {
+    defaults().setString(KTPitchEstimatorName(kind), kKTPitchEstimatorKey);
+}
+
+float KTPreferencesManager::referencePitch() const {
+    const float hz = defaults().floatForKey(kKTReferencePitchKey);
+    if (isAcceptedReferencePitch(hz))
+        return hz;
+    logRefusal(kKTReferencePitchKey, defaults().stringForKey(kKTReferencePitchKey),
+               "440 Hz (accepted are 415 to 466 Hz)");
+    return kKTStandardReferencePitch;
+}
+bool KTPreferencesManager::setReferencePitch(float hz) {
+    if (!isAcceptedReferencePitch(hz)) {
+        logRefusal(kKTReferencePitchKey, KTFormat("%g", hz),
+                   "the stored value (accepted are 415 to 466 Hz)");
+        return false;
+    }
+    defaults().setFloat(hz, kKTReferencePitchKey);
+    return true;
 }
 
 bool KTPreferencesManager::debug() const {

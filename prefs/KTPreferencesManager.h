@@ -4,6 +4,8 @@
 // KTUserDefaults::standardUserDefaults() afresh, so a value written anywhere
 // is seen at once everywhere (and tests may swap the shared store).
 // Called on the main thread only.
+#include "analysis/KTPitchEstimator.h"
+
 #include <QColor>
 #include <string>
 
@@ -24,6 +26,14 @@ inline constexpr const char* kKTDeviceSourceNameKey = "deviceSourceName";
 inline constexpr const char* kKTNeedleColorKey = "needleColor";
 inline constexpr const char* kKTBackgroundColorKey = "backgroundColor";
 inline constexpr const char* kKTLogLevelKey = "logLevel";
+inline constexpr const char* kKTPitchEstimatorKey = "pitchEstimator";
+inline constexpr const char* kKTReferencePitchKey = "referencePitch";
+
+// The pitch of A4 that the stored tunings are written for, and the range a
+// player may move it in (Baroque pitch to the highest orchestras).
+inline constexpr float kKTStandardReferencePitch = 440.0f;
+inline constexpr float kKTLowestReferencePitch = 415.0f;
+inline constexpr float kKTHighestReferencePitch = 466.0f;
 
 // The tuning every lookup falls back to, and the default of "tuningName".
 inline constexpr const char* kKTStandardTuningName = "E A D G B E - Standard";
@@ -32,8 +42,8 @@ class KTPreferencesManager {
 public:
     static KTPreferencesManager& sharedInstance();
 
-    // Registers the eight defaults of the store; called once at start-up
-    // before any preference is read.
+    // Registers the defaults of the store; called once at start-up before
+    // any preference is read.
     static void registerStandardDefaults();
 
     // Colours travel as QDataStream archives of QColor. An empty QByteArray
@@ -69,6 +79,17 @@ public:
 
     bool showExtendedView() const;
     void setShowExtendedView(bool value);
+
+    // "precise" (the default) or "classic". Any other stored text reads as
+    // precise, said once in the log.
+    KTPitchEstimatorKind pitchEstimator() const;
+    void setPitchEstimator(KTPitchEstimatorKind kind);
+
+    // Hz of A4, 440 by default. A value outside 415 to 466 Hz (stored or
+    // given as `-referencePitch`) reads as 440 and is said once in the log;
+    // the setter refuses it the same way and answers false.
+    float referencePitch() const;
+    bool setReferencePitch(float hz);
 
     // Set from outside the application (e.g. `fretly -debug YES`).
     bool debug() const;

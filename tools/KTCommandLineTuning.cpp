@@ -8,7 +8,9 @@
 #include <cstdio>
 
 KTCommandLineTuning::KTCommandLineTuning(KTTuningDescription description)
-    : description_(std::move(description)), tones_(KTTonesForTuning(description_, 0)) {}
+    : description_(std::move(description)),
+      tones_(KTTonesForTuning(description_, 0,
+                              KTPreferencesManager::sharedInstance().referencePitch())) {}
 
 std::optional<KTCommandLineTuning>
 KTCommandLineTuning::named(const std::optional<std::string>& name) {

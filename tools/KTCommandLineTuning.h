@@ -1,8 +1,8 @@
 #pragma once
 // The tuning a command-line mode classifies readings against, built as the
 // tuner builds it: looked up by name in the tuning library (an unknown name
-// falls back to the standard tuning) and turned into the six tones with no
-// detuning.
+// falls back to the standard tuning) and turned into the six tones at the
+// stored reference pitch with no detuning.
 #include "prefs/KTTuningDescription.h"
 #include "tuning/tones/KTTone.h"
 

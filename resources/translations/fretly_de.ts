@@ -52,6 +52,26 @@
         <translation>HS</translation>
     </message>
     <message>
+        <source>%1 cent</source>
+        <translation>%1 Cent</translation>
+    </message>
+    <message>
+        <source>In tune</source>
+        <translation>Gestimmt</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Zu hoch</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Zu tief</translation>
+    </message>
+    <message>
+        <source>A4 = %1 Hz</source>
+        <translation>A4 = %1 Hz</translation>
+    </message>
+    <message>
         <source>Freeze</source>
         <translation>Einfrieren</translation>
     </message>

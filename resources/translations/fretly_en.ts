@@ -52,6 +52,26 @@
         <translation>BS</translation>
     </message>
     <message>
+        <source>%1 cent</source>
+        <translation>%1 cent</translation>
+    </message>
+    <message>
+        <source>In tune</source>
+        <translation>In tune</translation>
+    </message>
+    <message>
+        <source>Sharp</source>
+        <translation>Sharp</translation>
+    </message>
+    <message>
+        <source>Flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message>
+        <source>A4 = %1 Hz</source>
+        <translation>A4 = %1 Hz</translation>
+    </message>
+    <message>
         <source>Freeze</source>
         <translation>Freeze</translation>
     </message>

@@ -1,8 +1,12 @@
+#include "framework/KTLog.h"
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
+#include "prefs/KTTuningTones.h"
 #include "tests/support/TestDefaults.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +31,9 @@ TEST_F(PreferencesManagerTest, NewUserReadsRegisteredDefaults) {
     EXPECT_EQ(prefs.deviceUID(), "");
     EXPECT_EQ(prefs.deviceSourceName(), "");
     EXPECT_EQ(store.defaults().integerForKey("logLevel"), 0);
+    EXPECT_EQ(prefs.pitchEstimator(), KTPitchEstimatorKind::precise);
+    EXPECT_EQ(store.defaults().stringForKey("pitchEstimator"), "precise");
+    EXPECT_EQ(prefs.referencePitch(), 440.0f);
 }
 
 TEST_F(PreferencesManagerTest, SettersWriteTheirOwnKeys) {
@@ -61,6 +68,70 @@ TEST_F(PreferencesManagerTest, WrittenValueOutlivesLaterRegisteredDefaults) {
     store.defaults().registerDefaults({{"minAmplitude", 9.0f}, {"minHarmonic", 9.0f}});
     EXPECT_EQ(prefs.minAmplitude(), 2.0f);
     EXPECT_EQ(prefs.minHarmonic(), 9.0f);
+}
+
+// Every log line, whatever the log level (0 here).
+struct LogLines {
+    LogLines() {
+        KTSetLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LogLines() { KTSetLogSink({}); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(PreferencesManagerTest, EstimatorAndReferencePitchAreStoredAndComeFromTheArgumentDomain) {
+    prefs.setPitchEstimator(KTPitchEstimatorKind::classic);
+    EXPECT_EQ(store.defaults().stringForKey("pitchEstimator"), "classic");
+    EXPECT_EQ(prefs.pitchEstimator(), KTPitchEstimatorKind::classic);
+    EXPECT_TRUE(prefs.setReferencePitch(415.0f));
+    EXPECT_EQ(store.defaults().floatForKey("referencePitch"), 415.0f);
+
+    store.defaults().setArgumentDomain({"-pitchEstimator", "precise", "-referencePitch", "442"});
+    EXPECT_EQ(prefs.pitchEstimator(), KTPitchEstimatorKind::precise);
+    EXPECT_EQ(prefs.referencePitch(), 442.0f);
+}
+
+TEST_F(PreferencesManagerTest, AReferencePitchOutside415To466IsRefusedWithOneLogLine) {
+    LogLines log;
+    EXPECT_FALSE(prefs.setReferencePitch(414.5f));
+    EXPECT_FALSE(prefs.setReferencePitch(467.0f));
+    EXPECT_TRUE(prefs.setReferencePitch(466.0f));
+    EXPECT_EQ(prefs.referencePitch(), 466.0f) << "the refused values left the stored one";
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("referencePitch '414.5'"), std::string::npos) << log.lines[0];
+
+    log.lines.clear();
+    store.defaults().setArgumentDomain({"-referencePitch", "500"});
+    EXPECT_EQ(prefs.referencePitch(), 440.0f);
+    EXPECT_EQ(prefs.referencePitch(), 440.0f);
+    ASSERT_EQ(log.lines.size(), 1u) << "once, however often it is read";
+    EXPECT_NE(log.lines[0].find("referencePitch '500'"), std::string::npos) << log.lines[0];
+}
+
+TEST_F(PreferencesManagerTest, AnUnknownEstimatorReadsAsPreciseWithOneLogLine) {
+    LogLines log;
+    store.defaults().setArgumentDomain({"-pitchEstimator", "fastest"});
+    EXPECT_EQ(prefs.pitchEstimator(), KTPitchEstimatorKind::precise);
+    EXPECT_EQ(prefs.pitchEstimator(), KTPitchEstimatorKind::precise);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("pitchEstimator 'fastest'"), std::string::npos) << log.lines[0];
+}
+
+// Tunings are written for A4 = 440 Hz; the targets follow the reference.
+TEST_F(PreferencesManagerTest, TheReferencePitchMovesEveryTarget) {
+    const KTTuningDescription standard{
+        "E A D G B E - Standard",
+        {"E2", "A2", "D3", "G3", "B3", "E4"},
+        {82.4068892f, 110.0f, 146.832384f, 195.997718f, 246.941651f, 329.627557f}};
+    const auto at440 = KTTonesForTuning(standard, 0, 440.0f);
+    const auto at442 = KTTonesForTuning(standard, 0, 442.0f);
+    ASSERT_TRUE(at440 && at442);
+    for (size_t s = 0; s < 6; ++s) {
+        EXPECT_EQ((*at440)[s].frequency(), standard.frequencies[s]) << "unchanged at 440 Hz";
+        EXPECT_NEAR((*at442)[s].frequency() / standard.frequencies[s], 442.0 / 440.0, 1e-6);
+        EXPECT_NEAR((*at442)[s].floor() / (*at440)[s].floor(), 442.0 / 440.0, 1e-6);
+    }
+    EXPECT_NEAR((*at442)[1].frequency(), 110.5f, 1e-4);
 }
 
 TEST_F(PreferencesManagerTest, DebugComesFromTheArgumentDomain) {

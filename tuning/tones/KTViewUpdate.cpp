@@ -1,7 +1,13 @@
 #include "tuning/tones/KTViewUpdate.h"
 
+#include <cmath>
+
+bool KTViewUpdate::hasPitch() const {
+    return frequency > kNoPitch && std::isfinite(frequency) && std::isfinite(steps);
+}
+
 KTUserInfo KTViewUpdate::userInfo() const {
-    KTUserInfo info{{"string", string}, {"steps", steps}};
+    KTUserInfo info{{"string", string}, {"steps", steps}, {"frequency", frequency}};
     if (amplitudes)
         info["amplitudes"] = *amplitudes;
     return info;
@@ -11,6 +17,7 @@ KTViewUpdate KTViewUpdate::fromNotification(const KTNotification& notification) 
     KTViewUpdate update;
     update.string = notification.value<int>("string", 0);
     update.steps = notification.value<float>("steps", 0.0f);
+    update.frequency = notification.value<float>("frequency", kNoPitch);
     if (const auto it = notification.userInfo.find("amplitudes"); it != notification.userInfo.end())
         if (const auto* list = std::any_cast<std::vector<float>>(&it->second))
             update.amplitudes = *list;

@@ -11,16 +11,24 @@
 
 inline constexpr const char* kKTViewsShouldUpdate = "KTViewsShouldUpdate";
 
-// User info: "string" (int), "steps" (float) and, while the spectrum panel is
-// open, "amplitudes" (std::vector<float>).
+// User info: "string" (int), "steps" (float), "frequency" (float) and, while
+// the spectrum panel is open, "amplitudes" (std::vector<float>).
 struct KTViewUpdate {
+    // What the estimators answer for a window without a pitch.
+    static constexpr float kNoPitch = 1.0f;
+
     int string = 0;
     float steps = 0.0f;
+    // The measured frequency the steps come from, Hz.
+    float frequency = kNoPitch;
     std::optional<std::vector<float>> amplitudes;
+
+    // False for a window without a pitch, whose steps say nothing.
+    bool hasPitch() const;
 
     KTUserInfo userInfo() const;
     // Missing or mistyped entries read as string 0, 0 steps (a centred
-    // needle) and no spectrum.
+    // needle), no pitch and no spectrum.
     static KTViewUpdate fromNotification(const KTNotification& notification);
 };
 

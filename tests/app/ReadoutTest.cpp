@@ -1,0 +1,79 @@
+// The main window's readout on the running worker, the choice of estimator
+// and the reference pitch, as a player meets them.
+#include "AppControllerFixture.h"
+#include "framework/KTUserDefaults.h"
+#include "tuning/worker/KTFrequency.h"
+#include "tuning/worker/KTTuningThread.h"
+#include "views/KTFrequencyView.h"
+#include "views/KTReadoutView.h"
+
+namespace {
+
+class ReadoutTest : public AppControllerFixture {
+protected:
+    bool waitForPitch() {
+        return processEventsUntil(
+            [&] { return controller->readoutView()->state() != KTReadoutView::State::noPitch; });
+    }
+    // Waits for `count` more readings of the running worker.
+    bool waitForReadings(size_t count) {
+        ViewUpdates updates;
+        return processEventsUntil([&] { return updates.notes.size() >= count; });
+    }
+};
+
+TEST_F(ReadoutTest, ShowsTheReadingTheNeedleAndTheStatusBarShow) {
+    hardware->addDevice(liveInput("in", "Line In", 110.0 * std::exp2(5.0 / 1200)));
+    launch();
+    KTReadoutView* readout = controller->readoutView();
+    ASSERT_TRUE(waitForPitch());
+    controller->stopTuningThread();
+    EXPECT_EQ(readout->noteText(), "A2");
+    EXPECT_EQ(readout->centsText(), "+5 cents");
+    EXPECT_EQ(readout->frequencyText(), "110.3 Hz");
+    EXPECT_EQ(readout->state(), KTReadoutView::State::sharp);
+    EXPECT_NEAR(controller->frequencyView()->steps(), 0.05f, 0.001f);
+    EXPECT_EQ(controller->readingReadout(), "String A2: +5 cents");
+    EXPECT_TRUE(readout->referenceText().isEmpty());
+}
+
+// The worker takes up the choice at its next window (KTTuningThreadTest);
+// here: the choice reaches the running worker without a restart.
+TEST_F(ReadoutTest, TheEstimatorComesFromThePreferenceAndChangesWhileTuning) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    KTUserDefaults::standardUserDefaults().setArgumentDomain({"-pitchEstimator", "classic"});
+    launch();
+    const std::shared_ptr<KTTuningThread> worker = controller->tuningThread();
+    EXPECT_EQ(worker->frequency()->pitchEstimator(), KTPitchEstimatorKind::classic);
+    const int loops = worker->loopsStarted();
+
+    prefs().setPitchEstimator(KTPitchEstimatorKind::precise);
+    EXPECT_EQ(worker->frequency()->pitchEstimator(), KTPitchEstimatorKind::precise);
+    EXPECT_EQ(controller->tuningThread(), worker);
+    EXPECT_EQ(worker->loopsStarted(), loops);
+    EXPECT_TRUE(worker->isLoopRunning());
+}
+
+TEST_F(ReadoutTest, TheReferencePitchMovesTheTargetsAndIsShown) {
+    hardware->addDevice(liveInput("in", "Line In", 110.5));
+    KTUserDefaults::standardUserDefaults().setArgumentDomain({"-referencePitch", "442"});
+    launch();
+    KTReadoutView* readout = controller->readoutView();
+    EXPECT_EQ(readout->referenceText(), "A4 = 442 Hz");
+    ASSERT_TRUE(waitForPitch());
+    controller->stopTuningThread();
+    EXPECT_EQ(readout->noteText(), "A2");
+    EXPECT_EQ(readout->state(), KTReadoutView::State::inTune) << "110.5 Hz is A2 at 442";
+
+    controller->startTuningThread();
+    prefs().setReferencePitch(440.0f);
+    EXPECT_TRUE(readout->referenceText().isEmpty());
+    const auto& tones = controller->tuningThread()->frequency()->genuineFrequencies();
+    ASSERT_TRUE(tones);
+    EXPECT_FLOAT_EQ((*tones)[1].frequency(), 110.0f);
+    ASSERT_TRUE(waitForReadings(2));
+    controller->stopTuningThread();
+    EXPECT_EQ(readout->centsText(), "+8 cents") << "110.5 Hz against A2 at 440";
+}
+
+} // namespace

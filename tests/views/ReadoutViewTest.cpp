@@ -1,0 +1,101 @@
+#include "ViewTestSupport.h"
+#include "framework/KTNotificationCenter.h"
+#include "tuning/tones/KTViewUpdate.h"
+#include "views/KTReadoutView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<QString> kNames = {"E2", "A2", "D3", "G3", "B3", "E4"};
+
+struct ReadingCase {
+    const char* name;
+    float steps;
+    float frequency;
+    KTReadoutView::State state;
+    const char* cents;
+    const char* frequencyText;
+};
+
+class ReadoutReadingTest : public ::testing::TestWithParam<ReadingCase> {};
+
+// Whole cents with their sign, in tune up to two of them either way.
+TEST_P(ReadoutReadingTest, ShowsTheNoteTheCentsAndTheFrequency) {
+    const ReadingCase& c = GetParam();
+    KTReadoutView view;
+    view.setNoteNames(kNames);
+    KTViewUpdate reading;
+    reading.string = 1;
+    reading.steps = c.steps;
+    reading.frequency = c.frequency;
+    view.showReading(reading);
+    EXPECT_EQ(view.state(), c.state);
+    EXPECT_EQ(view.noteText(), "A2");
+    EXPECT_EQ(view.centsText(), QString::fromUtf8(c.cents));
+    EXPECT_EQ(view.frequencyText(), c.frequencyText);
+}
+
+const ReadingCase kReadings[] = {
+    {"InTune", 0.004f, 110.03f, KTReadoutView::State::inTune, "0 cents", "110.0 Hz"},
+    {"OneCentUp", 0.01f, 110.06f, KTReadoutView::State::inTune, "+1 cent", "110.1 Hz"},
+    {"TwoCentsDown", -0.024f, 109.85f, KTReadoutView::State::inTune, "\u22122 cents", "109.8 Hz"},
+    {"ThreeCentsUp", 0.026f, 110.17f, KTReadoutView::State::sharp, "+3 cents", "110.2 Hz"},
+    {"TenCentsDown", -0.104f, 109.34f, KTReadoutView::State::flat, "\u221210 cents", "109.3 Hz"},
+    {"FarOff", 2.5f, 127.0f, KTReadoutView::State::sharp, "+250 cents", "127.0 Hz"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Readings, ReadoutReadingTest, ::testing::ValuesIn(kReadings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadoutView, IsBlankWithoutAPitchAndShowsNoStaleNumber) {
+    KTReadoutView view;
+    view.setNoteNames(kNames);
+    EXPECT_EQ(view.state(), KTReadoutView::State::noPitch);
+    EXPECT_TRUE(view.noteText().isEmpty());
+    KTNotificationCenter::defaultCenter().postNotification(
+        kKTViewsShouldUpdate, nullptr, {{"string", 4}, {"steps", 0.3f}, {"frequency", 251.3f}});
+    EXPECT_EQ(view.noteText(), "B3") << "readings arrive by the notification";
+    EXPECT_EQ(view.state(), KTReadoutView::State::sharp);
+
+    KTViewUpdate silence; // the estimators' 1.0 Hz, classified as far below string 0
+    silence.steps = -76.0f;
+    view.showReading(silence);
+    EXPECT_EQ(view.state(), KTReadoutView::State::noPitch);
+    EXPECT_TRUE(view.noteText().isEmpty());
+    EXPECT_TRUE(view.centsText().isEmpty());
+    EXPECT_TRUE(view.frequencyText().isEmpty());
+    EXPECT_TRUE(view.stateText().isEmpty());
+}
+
+TEST(ReadoutView, NamesTheReferencePitchOnlyWhenItIsNot440) {
+    KTReadoutView view;
+    EXPECT_TRUE(view.referenceText().isEmpty());
+    view.setReferencePitch(442.0f);
+    EXPECT_EQ(view.referenceText(), "A4 = 442 Hz");
+    view.setReferencePitch(415.3f);
+    EXPECT_EQ(view.referenceText(), "A4 = 415.3 Hz");
+    view.setReferencePitch(440.0f);
+    EXPECT_TRUE(view.referenceText().isEmpty());
+}
+
+// The whole panel turns green in tune; off tune it stays the colour of a
+// text field, so the difference shows from across the room.
+TEST(ReadoutView, InTuneFillsThePanelGreen) {
+    KTReadoutView view;
+    view.resize(520, 96);
+    view.setNoteNames(kNames);
+    KTViewUpdate reading;
+    reading.string = 0;
+    reading.frequency = 82.41f;
+    reading.steps = 0.0f;
+    view.showReading(reading);
+    const QColor green = renderOverWhite(view).pixelColor(4, 48);
+    EXPECT_GT(green.green(), green.red() + 60);
+    reading.steps = 0.05f;
+    view.showReading(reading);
+    const QColor off = renderOverWhite(view).pixelColor(4, 48);
+    EXPECT_LE(colorDistance(off, view.palette().color(QPalette::Base)), 4);
+}
+
+} // namespace

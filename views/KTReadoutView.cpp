@@ -1,0 +1,143 @@
+#include "views/KTReadoutView.h"
+
+#include "framework/KTLocalizedString.h"
+#include "framework/KTNotificationCenter.h"
+#include "tuning/tones/KTViewUpdate.h"
+
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// The green of the selected string button, so that "in tune" reads the same
+// everywhere in the window.
+const QColor kInTuneFill(0x2f, 0x8a, 0x4f);
+const QColor kInTuneBorder(0x23, 0x6b, 0x3c);
+const QColor kPanelBorder(0xc9, 0xcc, 0xd1);
+const QColor kQuietText(0x6b, 0x6f, 0x76);
+// Sharp and flat: amber, a warning but not an error.
+const QColor kOffText(0xb3, 0x5c, 0x00);
+
+constexpr QChar kMinus(0x2212);
+
+// "+3 cents", "−12 cents", "0 cents".
+QString signedCents(long cents) {
+    const QString number = cents > 0   ? "+" + QString::number(cents)
+                           : cents < 0 ? QString(kMinus) + QString::number(-cents)
+                                       : QString("0");
+    return std::labs(cents) == 1 ? KTLocalizedQString("%1 cent").arg(number)
+                                 : KTLocalizedQString("%1 cents").arg(number);
+}
+
+QFont sizedFont(QFont font, double pixels, bool bold) {
+    font.setPixelSize(std::max(1, int(std::lround(pixels))));
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+KTReadoutView::KTReadoutView(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    KTNotificationCenter::defaultCenter().addObserver(
+        this, kKTViewsShouldUpdate,
+        [this](const KTNotification& note) { showReading(KTViewUpdate::fromNotification(note)); });
+}
+
+KTReadoutView::~KTReadoutView() {
+    KTNotificationCenter::defaultCenter().removeObserver(this);
+}
+
+void KTReadoutView::setNoteNames(std::vector<QString> names) {
+    names_ = std::move(names);
+}
+
+void KTReadoutView::setReferencePitch(float hz) {
+    reference_ = hz == 440.0f
+                     ? QString()
+                     : KTLocalizedQString("A4 = %1 Hz").arg(QLocale().toString(hz, 'g', 5));
+    update();
+}
+
+void KTReadoutView::showReading(const KTViewUpdate& reading) {
+    if (!reading.hasPitch()) {
+        state_ = State::noPitch;
+        note_.clear();
+        cents_.clear();
+        frequency_.clear();
+        update();
+        return;
+    }
+    const long cents = std::lround(double(reading.steps) * 100.0);
+    state_ = std::labs(cents) <= kInTuneCents ? State::inTune
+             : cents > 0                      ? State::sharp
+                                              : State::flat;
+    const size_t string = size_t(reading.string);
+    note_ = reading.string >= 0 && string < names_.size() ? names_[string]
+                                                          : QString::number(reading.string + 1);
+    cents_ = signedCents(cents);
+    frequency_ = QLocale().toString(reading.frequency, 'f', 1) + " Hz";
+    update();
+}
+
+QString KTReadoutView::stateText() const {
+    switch (state_) {
+    case State::inTune:
+        return QString(QChar(0x2713)) + " " + KTLocalizedQString("In tune");
+    case State::sharp:
+        return KTLocalizedQString("Sharp");
+    case State::flat:
+        return KTLocalizedQString("Flat");
+    case State::noPitch:
+        break;
+    }
+    return {};
+}
+
+QSize KTReadoutView::sizeHint() const {
+    return {520, 96};
+}
+
+QSize KTReadoutView::minimumSizeHint() const {
+    return {320, 72};
+}
+
+// Three columns: the note name large on the left, the cents above the
+// frequency in the middle, the state (and the reference pitch) on the right.
+void KTReadoutView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const bool inTune = state_ == State::inTune;
+    painter.setPen(QPen(inTune ? kInTuneBorder : kPanelBorder, 1.0));
+    painter.setBrush(inTune ? kInTuneFill : palette().color(QPalette::Base));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6.0, 6.0);
+
+    const double w = width(), h = height(), pad = 0.16 * h;
+    const QColor text = inTune ? QColor(Qt::white) : palette().color(QPalette::Text);
+    const QColor quiet = inTune ? QColor(255, 255, 255, 215) : kQuietText;
+    const QFont base = font();
+
+    painter.setPen(text);
+    painter.setFont(sizedFont(base, 0.62 * h, true));
+    painter.drawText(QRectF(pad, 0, 0.30 * w - pad, h), Qt::AlignLeft | Qt::AlignVCenter, note_);
+
+    painter.setFont(sizedFont(base, 0.36 * h, true));
+    painter.drawText(QRectF(0.30 * w, 0.08 * h, 0.40 * w, 0.54 * h),
+                     Qt::AlignHCenter | Qt::AlignBottom, cents_);
+    painter.setPen(quiet);
+    painter.setFont(sizedFont(base, 0.2 * h, false));
+    painter.drawText(QRectF(0.30 * w, 0.64 * h, 0.40 * w, 0.28 * h),
+                     Qt::AlignHCenter | Qt::AlignTop, frequency_);
+
+    painter.setPen(inTune ? QColor(Qt::white) : kOffText);
+    painter.setFont(sizedFont(base, 0.24 * h, true));
+    painter.drawText(QRectF(0.70 * w, 0, 0.30 * w - pad, reference_.isEmpty() ? h : 0.66 * h),
+                     Qt::AlignRight | Qt::AlignVCenter, stateText());
+    painter.setPen(quiet);
+    painter.setFont(sizedFont(base, 0.16 * h, false));
+    painter.drawText(QRectF(0.62 * w, 0.62 * h, 0.38 * w - pad, 0.3 * h),
+                     Qt::AlignRight | Qt::AlignVCenter, reference_);
+}
