@@ -1,7 +1,7 @@
-// fretly --analyze [--json] [--tuning NAME] FILE...: the pitch of each
-// 8192-sample window of audio files and the string it is classified as,
-// without a display or a sound server.
-#include "analysis/KTFourier.h"
+// fretly --analyze [--json] [--tuning NAME] [--estimator precise|classic]
+// FILE...: the pitch of each 8192-sample window of audio files and the
+// string it is classified as, without a display or a sound server.
+#include "analysis/KTPitchEstimator.h"
 #include "framework/KTException.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tools/KTCommandLine.h"
@@ -18,11 +18,12 @@
 
 namespace {
 
-constexpr unsigned kWindowLength = KTFourier::kFourierArrayLength;
+constexpr unsigned kWindowLength = KTPitchEstimator::kFourierArrayLength;
 
 struct KTAnalyzeOptions {
     KTReadingFormat format = KTReadingFormat::text;
-    std::optional<std::string> tuningName; // none: the stored one
+    std::optional<std::string> tuningName;         // none: the stored one
+    std::optional<KTPitchEstimatorKind> estimator; // none: the stored one
     std::vector<std::string> files;
 };
 
@@ -74,14 +75,14 @@ KTReading classify(const KTCommandLineTuning& tuning, const std::string& path, u
 // Prints every whole window of the file; false (after one line on stderr)
 // when the file cannot be read or analysed.
 bool analyzeFile(const std::string& path, const KTCommandLineTuning& tuning,
-                 const KTReadingPrinter& printer) {
+                 KTPitchEstimatorKind estimator, const KTReadingPrinter& printer) {
     SF_INFO info{};
     SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)
         return reportFailure(path, sf_strerror(nullptr));
-    std::unique_ptr<KTFourier> fourier;
+    std::unique_ptr<KTPitchEstimator> fourier;
     try {
-        fourier = std::make_unique<KTFourier>(static_cast<float>(info.samplerate));
+        fourier = KTMakePitchEstimator(estimator, static_cast<float>(info.samplerate));
     } catch (const KTInternalInconsistencyException& e) {
         return reportFailure(path, "no analysis at " + std::to_string(info.samplerate) + " Hz (" +
                                        e.description() + ")");
@@ -117,6 +118,11 @@ std::optional<KTAnalyzeOptions> parseOptions(const std::vector<std::string>& arg
             if (i + 1 == arguments.size())
                 return usageError("--tuning needs the name of a tuning");
             options.tuningName = arguments[++i];
+        } else if (argument == "--estimator") {
+            options.estimator =
+                i + 1 < arguments.size() ? KTPitchEstimatorKindNamed(arguments[++i]) : std::nullopt;
+            if (!options.estimator)
+                return usageError("--estimator needs precise or classic");
         } else {
             return usageError("unknown option '" + argument + "'");
         }
@@ -136,9 +142,11 @@ int KTRunAnalyzeCommand(const std::vector<std::string>& arguments) {
     const auto tuning = KTCommandLineTuning::named(options->tuningName);
     if (!tuning)
         return 1;
+    const KTPitchEstimatorKind estimator =
+        options->estimator.value_or(KTPreferencesManager::sharedInstance().pitchEstimator());
     const KTReadingPrinter printer(options->format, "file");
     bool allRead = true;
     for (const std::string& path : options->files)
-        allRead = analyzeFile(path, *tuning, printer) && allRead;
+        allRead = analyzeFile(path, *tuning, estimator, printer) && allRead;
     return allRead ? 0 : 1;
 }

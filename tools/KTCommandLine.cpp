@@ -13,15 +13,16 @@ struct Mode {
 
 const Mode kModes[] = {
     {"--analyze",
-     "--analyze [--json] [--tuning NAME] FILE...\n"
+     "--analyze [--json] [--tuning NAME] [--estimator E] FILE...\n"
      "      the pitch of each 8192-sample window of audio files, its string, note\n"
-     "      and deviation in steps",
+     "      and deviation in steps and cents",
      KTRunAnalyzeCommand},
     {"--list-tunings", "--list-tunings  list the preset and custom tunings",
      KTRunListTuningsCommand},
     {"--list-devices", "--list-devices  describe every input device", KTRunListDevicesCommand},
     {"--listen",
-     "--listen [--count N] [--device UID] [--tuning NAME] [--string N] [--json]\n"
+     "--listen [--count N] [--device UID] [--tuning NAME] [--string N] [--estimator E]\n"
+     "         [--json]\n"
      "      tune in the terminal: one line per reading; in manual mode\n"
      "      (-isInAutoMode NO) against string N (0-5, default 0)",
      KTRunListenCommand},
@@ -35,11 +36,14 @@ void printHelp() {
         std::cout << "  fretly " << m.usage << "\n";
     std::cout << "  fretly --help  show this help\n\n"
                  "Tuning (--analyze and --listen):\n"
-                 "  --tuning NAME      a tuning of --list-tunings instead of the stored one\n\n"
+                 "  --tuning NAME      a tuning of --list-tunings instead of the stored one\n"
+                 "  --estimator E      precise (the default) or classic, instead of the\n"
+                 "                     stored -pitchEstimator\n\n"
                  "Input (window and --listen):\n"
                  "  --demo             use the built-in demo guitar instead of a sound card\n"
                  "  --input-file FILE  play an audio file in real time as the input device\n\n"
-                 "Preferences can be overridden for one run, e.g. -logLevel 9 -debug YES.\n";
+                 "Preferences can be overridden for one run, e.g. -logLevel 9 -debug YES,\n"
+                 "-pitchEstimator classic or -referencePitch 442 (A4 in Hz, 415 to 466).\n";
 }
 
 } // namespace

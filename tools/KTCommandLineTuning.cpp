@@ -4,7 +4,6 @@
 #include "prefs/KTTuningManager.h"
 #include "prefs/KTTuningTones.h"
 
-#include <cmath>
 #include <cstdio>
 
 KTCommandLineTuning::KTCommandLineTuning(KTTuningDescription description)
@@ -30,11 +29,4 @@ KTCommandLineTuning::named(const std::optional<std::string>& name) {
 std::string KTCommandLineTuning::noteName(int string) const {
     const auto& names = description_.names;
     return string >= 0 && size_t(string) < names.size() ? names[string] : std::string();
-}
-
-float KTCommandLineTuning::frequencyWithSteps(unsigned string, float steps) const {
-    if (!tones_ || string >= tones_->size())
-        return NAN;
-    return static_cast<float>((*tones_)[string].frequency() *
-                              std::pow(10.0, double(steps) * kKTStepDivisor));
 }

@@ -22,9 +22,6 @@ public:
 
     // The note name of string 0 to 5, empty when the tuning has none.
     std::string noteName(int string) const;
-    // The frequency that lies `steps` from the target of `string`: undoes
-    // the step arithmetic for a reading that carries only the deviation.
-    float frequencyWithSteps(unsigned string, float steps) const;
 
 private:
     explicit KTCommandLineTuning(KTTuningDescription description);

@@ -77,6 +77,12 @@ std::string KTJsonString(const std::string& s) {
     return out + "\"";
 }
 
+std::optional<long> KTWholeCents(float steps) {
+    if (!std::isfinite(steps))
+        return std::nullopt;
+    return std::lround(double(steps) * 100.0);
+}
+
 std::string KTJsonNumber(double value) {
     return shortestNumber(value);
 }
@@ -98,7 +104,9 @@ void KTReadingPrinter::print(const KTReading& reading) const {
 std::string KTReadingPrinter::textLine(const KTReading& r) const {
     return r.source + "\t" + std::to_string(r.window) + "\t" + printfString("%.3f s", r.time) +
            "\t" + printfString("%.2f Hz", r.frequency) + "\tstring " + std::to_string(r.string) +
-           "\t" + r.note + "\t" + printfString("%+.2f steps", r.steps);
+           "\t" + r.note + "\t" + printfString("%+.2f steps", r.steps) + "\t" +
+           (KTWholeCents(r.steps) ? printfString("%+ld cents", *KTWholeCents(r.steps))
+                                  : std::string("- cents"));
 }
 
 std::string KTReadingPrinter::jsonLine(const KTReading& r) const {
@@ -106,5 +114,6 @@ std::string KTReadingPrinter::jsonLine(const KTReading& r) const {
            ",\"window\":" + std::to_string(r.window) + ",\"time\":" + KTJsonNumber(r.time) +
            ",\"frequency\":" + KTJsonNumber(r.frequency) +
            ",\"string\":" + std::to_string(r.string) + ",\"note\":" + KTJsonString(r.note) +
-           ",\"steps\":" + KTJsonNumber(r.steps) + "}";
+           ",\"steps\":" + KTJsonNumber(r.steps) + ",\"cents\":" +
+           (KTWholeCents(r.steps) ? std::to_string(*KTWholeCents(r.steps)) : "null") + "}";
 }

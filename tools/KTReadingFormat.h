@@ -1,8 +1,10 @@
 #pragma once
 // One reading of the terminal tuner as a line of text or of JSON Lines: where
 // it came from, when, the measured frequency, and the string it was classified
-// as with that string's note name and the deviation from its target.
+// as with that string's note name and the deviation from its target, in steps
+// and in whole cents (as the window shows it).
 // `fretly --analyze` and `fretly --listen` both print through here.
+#include <optional>
 #include <string>
 
 enum class KTReadingFormat { text, json };
@@ -16,6 +18,10 @@ struct KTReading {
     std::string note;         // the tuning's note name of that string
     float steps = 0.0f;       // from the string's target; positive when sharp
 };
+
+// The deviation in whole cents, rounded as the window's readout rounds it;
+// nothing for a deviation that is not finite.
+std::optional<long> KTWholeCents(float steps);
 
 class KTReadingPrinter {
 public:

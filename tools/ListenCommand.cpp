@@ -1,9 +1,8 @@
 // fretly --listen [--count N] [--device UID] [--tuning NAME] [--string N]
-// [--json]: runs the tuning worker on an input device and prints each result
-// as the tuner shows it, in the stored mode: automatically the string found
-// and the deviation from it; in manual mode (-isInAutoMode NO) the deviation
-// from the string given by --string. Needs no display; Ctrl-C or SIGTERM
-// ends it after the capture in progress.
+// [--estimator precise|classic] [--json]: runs the tuning worker on an input device and prints each
+// result as the tuner shows it, in the stored mode: automatically the string found and the
+// deviation from it; in manual mode (-isInAutoMode NO) the deviation from the string given by
+// --string. Needs no display; Ctrl-C or SIGTERM ends it after the capture in progress.
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDevice.h"
 #include "audio/hal/KTPulseAudioHardware.h"
@@ -39,8 +38,9 @@ constexpr unsigned long kHighestString = 5;
 struct ListenOptions {
     std::optional<unsigned long> count; // none: until stopped
     std::string deviceUID;
-    std::optional<std::string> tuningName; // none: the stored one
-    std::optional<unsigned> string;        // none: string 0
+    std::optional<std::string> tuningName;         // none: the stored one
+    std::optional<unsigned> string;                // none: string 0
+    std::optional<KTPitchEstimatorKind> estimator; // none: the stored one
     KTReadingFormat format = KTReadingFormat::text;
 };
 
@@ -79,6 +79,10 @@ std::optional<ListenOptions> parse(const std::vector<std::string>& arguments) {
             options.deviceUID = arguments[++i];
         } else if (a == "--tuning" && hasValue) {
             options.tuningName = arguments[++i];
+        } else if (a == "--estimator") {
+            options.estimator = hasValue ? KTPitchEstimatorKindNamed(arguments[++i]) : std::nullopt;
+            if (!options.estimator)
+                return usageError("--estimator needs precise or classic");
         } else {
             return usageError("unexpected '" + a + "'");
         }
@@ -149,6 +153,8 @@ public:
         auto delegate = std::make_shared<KTListenDelegate>(
             options_.string.value_or(0), [this](const KTTuningResult& r) { show(r); });
         const auto worker = KTTuningThread::create(0, tuning_.tones(), device_, delegate);
+        worker->setPitchEstimator(
+            options_.estimator.value_or(KTPreferencesManager::sharedInstance().pitchEstimator()));
         QTimer checks;
         QObject::connect(&checks, &QTimer::timeout, [this] { check(); });
         checks.start(kCheckInterval);
@@ -168,7 +174,7 @@ private:
         const float steps =
             isInAutoMode_ ? result.autoDifference() : result.differenceForGuitarNote();
         const double time = std::chrono::duration<double>(lastReading_ - start_).count();
-        printer_.print({source_, readings_, time, tuning_.frequencyWithSteps(string, steps), string,
+        printer_.print({source_, readings_, time, result.frequency(), string,
                         tuning_.noteName(string), steps});
         if (++readings_ == options_.count.value_or(0))
             finish(0);

@@ -99,6 +99,8 @@ TEST_F(CommandLineTest, ListenRefusesBadOptionsAndUnknownDevices) {
               }).first,
               2);
     EXPECT_EQ(captureStdout([] { return KTRunListenCommand({"--bogus"}); }).first, 2);
+    EXPECT_EQ(captureStdout([] { return KTRunListenCommand({"--estimator", "fast"}); }).first, 2);
+    EXPECT_EQ(captureStdout([] { return KTRunListenCommand({"--estimator"}); }).first, 2);
     EXPECT_EQ(captureStdout([] { return KTRunListenCommand({"--device", "usb"}); }).first, 1);
 }
 

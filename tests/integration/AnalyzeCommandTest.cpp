@@ -192,7 +192,8 @@ TEST_F(AnalyzeCommandTest, TextLinesCarryTheSameValuesAsJson) {
     ASSERT_EQ(text.out.size(), 3);
     ASSERT_EQ(windows.size(), 3u);
     const QRegularExpression line("^(.*)\\t(\\d+)\\t(\\d+\\.\\d{3}) s\\t(\\d+\\.\\d{2}) Hz\\t"
-                                  "string (\\d)\\t(\\S+)\\t([+-]\\d+\\.\\d{2}) steps$");
+                                  "string (\\d)\\t(\\S+)\\t([+-]\\d+\\.\\d{2}) steps\\t"
+                                  "([+-]\\d+) cents$");
     for (int i = 0; i < 3; ++i) {
         const QRegularExpressionMatch m = line.match(text.out[i]);
         ASSERT_TRUE(m.hasMatch()) << text.out[i].toStdString();
@@ -204,6 +205,8 @@ TEST_F(AnalyzeCommandTest, TextLinesCarryTheSameValuesAsJson) {
         EXPECT_EQ(m.captured(6), windows[i]["note"].toString());
         EXPECT_EQ(m.captured(7).toDouble(),
                   QString::number(windows[i]["steps"].toDouble(), 'f', 2).toDouble());
+        EXPECT_EQ(m.captured(8).toInt(), windows[i]["cents"].toInt());
+        EXPECT_EQ(windows[i]["cents"].toInt(), std::lround(100 * windows[i]["steps"].toDouble()));
     }
 }
 
@@ -294,7 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, AnalyzeUsageTest,
                          ::testing::Values(UsageCase{{"--jsn", "a.wav"}, "'--jsn'"},
                                            UsageCase{{"a.wav", "-x"}, "'-x'"},
                                            UsageCase{{"--json"}, "no audio file"},
-                                           UsageCase{{"a.wav", "--tuning"}, "--tuning needs"}),
+                                           UsageCase{{"a.wav", "--tuning"}, "--tuning needs"},
+                                           UsageCase{{"--estimator", "yin", "a.wav"},
+                                                     "--estimator needs precise or classic"}),
                          [](const auto& info) {
                              return testNamePart(info.param.arguments.join(' ').toStdString());
                          });

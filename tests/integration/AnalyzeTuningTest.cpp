@@ -58,9 +58,9 @@ TEST_P(AnalyzeTuningTest, WindowsAreClassifiedAgainstTheChosenTuning) {
     std::map<int, std::vector<double>> stepsByString;
     for (const QJsonObject& window : jsonLines(run.out)) {
         const QStringList keys = window.keys();
-        EXPECT_EQ(
-            std::set<QString>(keys.begin(), keys.end()),
-            (std::set<QString>{"file", "window", "time", "frequency", "string", "note", "steps"}));
+        EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()),
+                  (std::set<QString>{"file", "window", "time", "frequency", "string", "note",
+                                     "steps", "cents"}));
         const int string = window["string"].toInt(-1);
         if (string == c.string) {
             EXPECT_EQ(window["note"].toString(), c.note);

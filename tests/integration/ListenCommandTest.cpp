@@ -67,7 +67,7 @@ TEST_P(ListenReadingsTest, EachResultIsOneClassifiedReading) {
         const QStringList keys = r.keys();
         EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()),
                   (std::set<QString>{"device", "window", "time", "frequency", "string", "note",
-                                     "steps"}));
+                                     "steps", "cents"}));
         EXPECT_FALSE(r["device"].toString().isEmpty());
         EXPECT_EQ(r["window"].toInt(), i);
         EXPECT_GT(r["time"].toDouble(), previousTime);
@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  73.42},
                       ListenCase{
                           "FileAutomatic", "fluidr3_p24_n45_b0_r48000.wav", {}, 1, "A2", 110.0},
+                      ListenCase{"FileClassicEstimator",
+                                 "fluidr3_p24_n45_b0_r48000.wav",
+                                 {"--estimator", "classic"},
+                                 1,
+                                 "A2",
+                                 110.0},
                       ListenCase{"FileManualString",
                                  "fluidr3_p24_n45_b0_r48000.wav",
                                  {"-isInAutoMode", "NO", "--string", "2"},
@@ -111,7 +117,7 @@ TEST(ListenTextTest, LinesShowTheDeviceTheReadingAndTheSignedDeviation) {
     ASSERT_EQ(run.out.size(), 2);
     const QRegularExpression line(
         "^fretly-demo-guitar\\t(\\d)\\t\\d+\\.\\d{3} s\\t8\\d\\.\\d{2} Hz\\tstring 0\\tE2\\t"
-        "\\+0\\.\\d{2} steps$");
+        "\\+0\\.\\d{2} steps\\t\\+\\d+ cents$");
     for (int i = 0; i < 2; ++i) {
         const QRegularExpressionMatch m = line.match(run.out[i]);
         ASSERT_TRUE(m.hasMatch()) << run.out[i].toStdString();
