@@ -186,13 +186,14 @@ void printTable(const std::vector<std::pair<std::string, Tally*>>& columns) {
         std::snprintf(text, sizeof text, "%.2f", t.medianError());
         return std::string(text);
     });
-    row("time per window (us)", [](Tally& t) {
-        if (t.seconds <= 0.0)
-            return std::string("-");
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", 1e6 * t.seconds / t.windows);
-        return std::string(text);
-    });
+    if (columns.front().second->seconds > 0.0)
+        row("time per window (us)", [](Tally& t) {
+            if (t.seconds <= 0.0)
+                return std::string("-");
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", 1e6 * t.seconds / t.windows);
+            return std::string(text);
+        });
     std::printf("\n");
 }
 
