@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The full-screen dial under Xvfb: frames per second and CPU while it is
 # shown. Starts its own Xvfb (default 1280x800x24; Mesa's llvmpipe draws),
-# runs fretly on the demo guitar, clicks the main window and presses F11
-# with xdotool, measures over a period, presses Escape and checks that the
+# runs fretly on the demo guitar (the needle moves: a new string every 3 s)
+# or, with -r, on a steady 110 Hz sine (the needle rests on A), clicks the
+# main window and presses F11 with xdotool, measures over a period, presses Escape and checks that the
 # main window is back, then Ctrl+Q and checks that fretly exits with 0.
-# Frames are counted from the dial's level-9 lines "Dial frames: N in T s"
-# (one a second); CPU is user + system time of fretly (all threads, the
-# renderer's included) and of the X server, from /proc/PID/stat.
+# Frames drawn and timer ticks are counted from the dial's level-9 lines
+# "Dial frames: N in T s, M ticks" (one a second); CPU is user + system
+# time of fretly (all threads, the renderer's included) and of the X
+# server, from /proc/PID/stat, also per tick and per frame drawn.
 #
-# Usage: bench/dial_fps.sh [-s SECONDS] [-f FRETLY] [-g WxH] [-p SCREENSHOT]
-# Needs Xvfb, xdotool, Mesa's drivers; import (ImageMagick) for -p.
+# Usage: bench/dial_fps.sh [-s SECONDS] [-f FRETLY] [-g WxH] [-p SCREENSHOT] [-r]
+# Needs Xvfb, xdotool, Mesa's drivers; sox for -r; import (ImageMagick) for -p.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -17,13 +19,15 @@ seconds=30
 fretly="$here/../build/fretly"
 geometry=1280x800
 shot=""
-while getopts "s:f:g:p:" opt; do
+rest=""
+while getopts "s:f:g:p:r" opt; do
   case "$opt" in
     s) seconds="$OPTARG" ;;
     f) fretly="$OPTARG" ;;
     g) geometry="$OPTARG" ;;
     p) shot="$OPTARG" ;;
-    *) sed -n '2,13p' "$0"; exit 2 ;;
+    r) rest=1 ;;
+    *) sed -n '2,16p' "$0"; exit 2 ;;
   esac
 done
 [ -x "$fretly" ] || { echo "no fretly executable at $fretly (build it, or pass -f)" >&2; exit 2; }
@@ -54,10 +58,15 @@ pids+=("$xvfb")
 wait_for 'grep -q . "$tmp/display" 2>/dev/null' 30 || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$tmp/display")"
 
+input=(--demo)
+if [ -n "$rest" ]; then
+  sox -n -r 48000 -c 1 -b 16 "$tmp/a2.wav" synth 10 sine 110 gain -3
+  input=(--input-file "$tmp/a2.wav")
+fi
 mkdir -p "$tmp/config" "$tmp/home" "$tmp/run"
 chmod 700 "$tmp/run"
 XDG_CONFIG_HOME="$tmp/config" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=xcb \
-  "$fretly" --demo -logLevel 9 -checkForUpdates NO >"$tmp/log" 2>&1 &
+  "$fretly" "${input[@]}" -logLevel 9 -checkForUpdates NO >"$tmp/log" 2>&1 &
 app=$!
 pids+=("$app")
 wait_for 'grep -q "View update:" "$tmp/log"' 60 || { echo "no reading within 60 s" >&2; tail "$tmp/log" >&2; exit 1; }
@@ -94,9 +103,12 @@ pids=("$xvfb")
 
 awk -v c0="$cpu0" -v c1="$cpu1" -v x0="$xcpu0" -v x1="$xcpu1" -v hz="$tick" -v t0="$t0" -v t1="$t1" \
   -v screen="$geometry" -v window="$dial_geometry" -v status="$status" '
-  { frames += $6; time += $8 }
+  { frames += $6; time += $8; ticks += $10 }
   END {
+    if (!ticks) ticks = frames  # builds whose dial drew on every tick
     wall = t1 - t0; cpu = (c1 - c0) / hz; xcpu = (x1 - x0) / hz
-    printf "| screen %s | dial window %s | %.1f s | %.1f frames/s | fretly %.2f s (%.1f %% of one core) | Xvfb %.2f s (%.1f %%) | exit %d |\n",
-      screen, window, wall, frames / time, cpu, 100 * cpu / wall, xcpu, 100 * xcpu / wall, status
+    printf "| screen %s | dial window %s | %.1f s | %.1f frames/s | %.1f ticks/s | fretly %.2f s (%.1f %% of one core) | %.1f ms per tick | %s ms per frame | Xvfb %.2f s (%.1f %%) | exit %d |\n",
+      screen, window, wall, frames / time, ticks / time, cpu, 100 * cpu / wall,
+      1000 * cpu * time / wall / ticks, frames ? sprintf("%.1f", 1000 * cpu * time / wall / frames) : "-",
+      xcpu, 100 * xcpu / wall, status
   }' "$tmp/frames"

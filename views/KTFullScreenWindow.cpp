@@ -3,12 +3,15 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
-KTFullScreenWindow::KTFullScreenWindow(QScreen* screen, QWidget* contentView)
+KTFullScreenWindow::KTFullScreenWindow(QScreen* screen, QWindow* contentWindow)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      contentView_(contentView) {
+      contentWindow_(contentWindow),
+      contentView_(QWidget::createWindowContainer(contentWindow, this)) {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle("Fretly");
+    contentView_->setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(contentView_);
@@ -25,6 +28,7 @@ void KTFullScreenWindow::makeKeyAndOrderFront() {
     raise();
     activateWindow();
     contentView_->setFocus(Qt::ActiveWindowFocusReason);
+    contentWindow_->requestActivate();
 }
 
 void KTFullScreenWindow::closeEvent(QCloseEvent* event) {

@@ -5,17 +5,22 @@
 #include <QWidget>
 
 class QScreen;
+class QWindow;
 
 class KTFullScreenWindow : public QWidget {
     Q_OBJECT
 public:
-    // Covers `screen`; `contentView` fills it and takes the keyboard once the
-    // window is shown. The window owns the view.
-    KTFullScreenWindow(QScreen* screen, QWidget* contentView);
+    // Covers `screen`; `contentWindow` (an OpenGL window drawing straight to
+    // its own surface) fills it in a window container and takes the
+    // keyboard once the window is shown. The window owns it.
+    KTFullScreenWindow(QScreen* screen, QWindow* contentWindow);
 
     bool canBecomeKeyWindow() const { return true; }
+    // The container widget that hosts the content window.
     QWidget* contentView() const { return contentView_; }
-    // Shows the window over the whole screen, raises it and gives the view focus.
+    QWindow* contentWindow() const { return contentWindow_; }
+    // Shows the window over the whole screen, raises it and gives the
+    // content window the keyboard.
     void makeKeyAndOrderFront();
 
 signals:
@@ -27,5 +32,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWindow* contentWindow_;
     QWidget* contentView_;
 };

@@ -12,6 +12,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -20,6 +21,11 @@ constexpr double kFieldOfViewDegrees = 45.0;
 constexpr double kNearPlane = 0.1;
 constexpr double kFarPlane = 100.0;
 constexpr float kSceneDistance = -5.0f;
+// The needle's tip: 0.8 from the pivot, in the plane 0.1 in front of the dial.
+constexpr double kNeedleLength = 0.8;
+constexpr double kNeedleZ = 0.1;
+// A turn that moves the tip by less than this many pixels is not drawn.
+constexpr double kVisiblePixels = 0.1;
 
 // Image of each texture: the dial, the six plain letters, the six lit ones.
 // The B string's pictures go through the localized strings, so that a
@@ -97,7 +103,6 @@ std::unique_ptr<KTOpenGLView> KTOpenGLView::initWithFrame(const QRect& frame) {
 KTOpenGLView::KTOpenGLView(const QSurfaceFormat& format) {
     registerNotifications();
     setFormat(format);
-    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor);
     currentSteps_ = 0.0f;
     setSteps(0.0f);
@@ -148,7 +153,22 @@ void KTOpenGLView::setSteps(float steps) {
 // the window system asks for does not move the needle faster.
 void KTOpenGLView::drawFrame() {
     currentSteps_ += (steps_ - currentSteps_) * kApproachFactor;
-    update();
+    if (needsRedraw())
+        update();
+    logRate();
+}
+
+// The tip's distance from the pivot in pixels is half the height times the
+// projection's focal length times length over depth; the smallest visible
+// turn is kVisiblePixels along that radius.
+bool KTOpenGLView::needsRedraw() const {
+    if (currentGuitarString_ != drawnGuitarString_ || std::isnan(drawnSteps_))
+        return true;
+    const double focal = 1.0 / std::tan(kFieldOfViewDegrees / 2.0 * std::numbers::pi / 180.0);
+    const double tipPixels =
+        0.5 * std::max(height(), 1) * focal * kNeedleLength / (-kSceneDistance - kNeedleZ);
+    const double visibleDegrees = kVisiblePixels / tipPixels * 180.0 / std::numbers::pi;
+    return std::abs(double(currentSteps_) - double(drawnSteps_)) >= visibleDegrees;
 }
 
 void KTOpenGLView::stopTimer() {
@@ -167,7 +187,7 @@ void KTOpenGLView::mousePressEvent(QMouseEvent*) {
 }
 
 void KTOpenGLView::initializeGL() {
-    if (!context() || !context()->isValid()) {
+    if (!isValid()) {
         KTLog("Self not created... terminating.");
         return;
     }
@@ -251,19 +271,40 @@ void KTOpenGLView::reshape(int w, int h) {
 
 void KTOpenGLView::paintGL() {
     glLoadIdentity();
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The depth test stays off (the scene is drawn back to front), so the
+    // depth buffer is never read: clearing it would only cost a pass over
+    // every pixel on a software renderer.
+    glClear(GL_COLOR_BUFFER_BIT);
     drawTacho();
+    drawnSteps_ = currentSteps_;
+    drawnGuitarString_ = currentGuitarString_;
     countFrame();
+}
+
+QImage KTOpenGLView::grabFrame() {
+    if (!isValid())
+        return {};
+    makeCurrent();
+    paintGL();
+    return grabFramebuffer();
 }
 
 void KTOpenGLView::countFrame() {
     ++frameCount_;
     ++rateFrames_;
+}
+
+// Once a second from the timer, so that a needle at rest, which draws
+// nothing, still reports its rate.
+void KTOpenGLView::logRate() {
+    ++rateTicks_;
     const qint64 elapsed = rateClock_.elapsed();
     if (elapsed < 1000)
         return;
-    KTLogWithLogLevel(9, "Dial frames: %ld in %.3f s", rateFrames_, double(elapsed) / 1000.0);
+    KTLogWithLogLevel(9, "Dial frames: %ld in %.3f s, %ld ticks", rateFrames_,
+                      double(elapsed) / 1000.0, rateTicks_);
     rateFrames_ = 0;
+    rateTicks_ = 0;
     rateClock_.restart();
 }
 

@@ -4,22 +4,28 @@
 // +-2.4 steps) and the six string letters below the pivot, the current one
 // lit. Readings arrive through the "KTViewsShouldUpdate" notification and set
 // the target angle; a 26 ms timer moves the shown angle 8% of the remaining
-// way per frame and redraws the whole scene. Escape or a mouse press asks to
-// leave (leaveRequested); the owner closes the window. Main thread only: the
-// timer, the notification and the GL calls all run there.
+// way per tick and redraws the whole scene when the needle has moved by a
+// visible amount or the lit letter has changed, so that a needle at rest
+// costs next to nothing. Escape or a mouse press asks to
+// leave (leaveRequested); the owner closes the window. A QOpenGLWindow, so
+// that a frame is drawn straight into the window: a software renderer then
+// fills each pixel once per frame, not again when a widget's framebuffer is
+// composed into its window. Main thread only: the timer, the notification
+// and the GL calls all run there.
 #include "framework/KTRepeatingTimer.h"
 
 #include <QElapsedTimer>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
 #include <QSurfaceFormat>
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 
 struct KTNotification;
 
-class KTOpenGLView : public QOpenGLWidget {
+class KTOpenGLView : public QOpenGLWindow {
     Q_OBJECT
 public:
     static constexpr int kTimerIntervalMs = 26;
@@ -52,12 +58,18 @@ public:
 
     void updateDataWithNotification(const KTNotification& notification);
 
-    // The timer's action: one animation step, then a redraw.
+    // The timer's action: one animation step, then a redraw if it shows.
     void drawFrame();
+    // Whether the scene differs visibly from the frame drawn last.
+    bool needsRedraw() const;
     KTRepeatingTimer* timer() const { return time_.get(); }
     void stopTimer();
 
-    // Frames drawn since the view was made.
+    // Draws the scene as it is now into the back buffer and reads it back,
+    // top row first; null before the window has its context.
+    QImage grabFrame();
+
+    // Frames drawn since the view was made (ticks that changed nothing draw none).
     long frameCount() const { return frameCount_; }
 
 signals:
@@ -81,6 +93,7 @@ private:
     void drawTacho();
     void printString(int string);
     void countFrame();
+    void logRate();
 
     int currentGuitarString_ = -1;
     float currentSteps_ = 0.0f;
@@ -91,8 +104,13 @@ private:
     std::array<float, 4> lightAmbient_{};
     std::array<float, 4> lightDiffuse_{};
     std::array<float, 4> lightPosition_{};
+    // What the frame drawn last showed; NaN before the first.
+    float drawnSteps_ = std::numeric_limits<float>::quiet_NaN();
+    int drawnGuitarString_ = -1;
     long frameCount_ = 0;
-    // Frames per second for the level-9 log, so that a benchmark can count them.
+    // Frames and timer ticks per second for the level-9 log, so that a
+    // benchmark can count them.
     QElapsedTimer rateClock_;
     long rateFrames_ = 0;
+    long rateTicks_ = 0;
 };

@@ -86,15 +86,18 @@ TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_FALSE(controller->frequencyView()->timer()->isValid());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->openGLView()->frameCount() >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->openGLView()->frameCount() >= 1; }, 5000));
     // Where the main window was, the screen shows the dial's frame.
     const QPoint p = insideMainWindow();
     const QColor dial =
-        controller->openGLView()->grabFramebuffer().pixelColor(p - window->geometry().topLeft());
+        controller->openGLView()->grabFrame().pixelColor(p - window->geometry().topLeft());
     EXPECT_NE(dial, mainWindowColour);
     EXPECT_EQ(screenPixel(p), dial) << "the dial does not cover the main window";
 
+    // The keyboard goes to the dial itself, where Escape and the menu's
+    // keys must work.
     QPointer<KTOpenGLView> view = controller->openGLView();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == view; }, 2000));
     switch (GetParam()) {
     case Leave::Escape:
         QTest::keyClick(view.data(), Qt::Key_Escape);
@@ -103,7 +106,7 @@ TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
         QTest::mouseClick(view.data(), Qt::LeftButton, {}, QPoint(400, 300));
         break;
     case Leave::F11:
-        QTest::keyClick(window, Qt::Key_F11);
+        QTest::keyClick(view.data(), Qt::Key_F11);
         break;
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->fullscreenOn(); }, 2000));

@@ -52,7 +52,7 @@ TEST_P(DialAngleTest, ReadingTurnsTheNeedle) {
     EXPECT_EQ(view->currentGuitarString(), c.beyondScale ? -1 : 2);
 
     view->setCurrentSteps(view->steps());
-    const QImage frame = view->grabFramebuffer();
+    const QImage frame = view->grabFrame();
     const QSizeF size = frame.size();
     EXPECT_TRUE(looksLikeNeedle(meanColour(frame, needlePoint(size, c.angle, 0.3))))
         << "no needle at " << c.angle << " degrees";
@@ -77,7 +77,8 @@ TEST_F(DialTest, NotANumberKeepsTheTarget) {
     EXPECT_FLOAT_EQ(view->steps(), -50.0f);
 }
 
-// Each frame moves the shown angle 8 % of the way that remains.
+// Each tick of the timer moves the shown angle 8 % of the way that remains,
+// whether or not the tick draws.
 TEST_F(DialTest, NeedleGlidesTowardsTheTarget) {
     SKIP_WITHOUT_DISPLAY();
     auto view = shownView();
@@ -97,7 +98,7 @@ TEST_F(DialTest, LetterOfTheCurrentStringIsLit) {
     const float centres[6] = {-0.25f, -0.15f, -0.05f, 0.05f, 0.15f, 0.25f};
     for (int lit : {3, -1}) {
         view->setCurrentGuitarString(lit);
-        const QImage frame = view->grabFramebuffer();
+        const QImage frame = view->grabFrame();
         for (int string = 0; string < 6; ++string) {
             // The tile's ground, left of the letter's stroke.
             const QColor c =
@@ -112,7 +113,7 @@ TEST_F(DialTest, ViewportAndProjectionFollowTheWindow) {
     SKIP_WITHOUT_DISPLAY();
     auto view = shownView({1440, 900});
     ASSERT_TRUE(view);
-    view->grabFramebuffer();
+    view->grabFrame();
     view->makeCurrent();
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
@@ -140,16 +141,47 @@ TEST_F(DialTest, EscapeOrAClickAsksToLeaveAndOtherKeysDoNothing) {
     EXPECT_EQ(leave.count(), 2);
 }
 
-// The timer keeps drawing: frames go on while nobody touches the view.
-TEST_F(DialTest, TimerRedrawsEveryFrame) {
+// A tick draws only what shows: a needle at rest and the same letter draw
+// nothing; a turn the needle's tip makes visibly (a tenth of a pixel or
+// more, here 0.05 degrees at 600 pixels high), a new letter or an exposed
+// window draw a frame.
+TEST_F(DialTest, TickDrawsOnlyWhatChanged) {
+    SKIP_WITHOUT_DISPLAY();
+    auto view = shownView();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() >= 1; }, 5000))
+        << "exposing the window drew no frame";
+    EXPECT_FALSE(view->needsRedraw());
+    view->drawFrame();
+    EXPECT_FALSE(view->needsRedraw()) << "a needle at rest asks for frames";
+
+    view->setCurrentSteps(0.03f);
+    EXPECT_FALSE(view->needsRedraw()) << "a turn of 0.03 degrees is not visible";
+    view->setCurrentSteps(0.1f);
+    EXPECT_TRUE(view->needsRedraw());
+    view->setCurrentSteps(0.0f);
+    view->setCurrentGuitarString(4);
+    EXPECT_TRUE(view->needsRedraw()) << "a new letter needs a frame";
+
+    const long before = view->frameCount();
+    view->drawFrame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() > before; }, 5000));
+    EXPECT_FALSE(view->needsRedraw()) << "the frame drawn is not remembered";
+}
+
+// The timer keeps running and moving the needle: a needle on its way draws a
+// frame per tick until it is close to the target.
+TEST_F(DialTest, TimerDrawsAMovingNeedle) {
     SKIP_WITHOUT_DISPLAY();
     auto view = KTOpenGLView::initWithFrame(QRect(0, 0, 400, 300));
     ASSERT_TRUE(view);
     view->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     EXPECT_EQ(view->timer()->interval(), 26);
+    view->setSteps(-1.0f);
     const long before = view->frameCount();
     EXPECT_TRUE(QTest::qWaitFor([&] { return view->frameCount() >= before + 5; }, 5000));
+    EXPECT_GT(view->currentSteps(), 0.0f);
     view->stopTimer();
     EXPECT_FALSE(view->timer()->isValid());
 }
