@@ -2,16 +2,18 @@
 # The full-screen dial under Xvfb: frames per second and CPU while it is
 # shown. Starts its own Xvfb (default 1280x800x24; Mesa's llvmpipe draws),
 # runs fretly on the demo guitar (the needle moves: a new string every 3 s)
-# or, with -r, on a steady 110 Hz sine (the needle rests on A), clicks the
-# main window and presses F11 with xdotool, measures over a period, presses Escape and checks that the
-# main window is back, then Ctrl+Q and checks that fretly exits with 0.
+# or, with -r, on a steady 110 Hz sine (the needle rests on A, trembling by
+# the readings' jitter) or, with -q, on silence (no readings: the needle
+# rests still), clicks the main window and presses F11 with xdotool,
+# measures over a period, presses Escape and checks that the main window is
+# back, then Ctrl+Q and checks that fretly exits with 0.
 # Frames drawn and timer ticks are counted from the dial's level-9 lines
 # "Dial frames: N in T s, M ticks" (one a second); CPU is user + system
 # time of fretly (all threads, the renderer's included) and of the X
 # server, from /proc/PID/stat, also per tick and per frame drawn.
 #
-# Usage: bench/dial_fps.sh [-s SECONDS] [-f FRETLY] [-g WxH] [-p SCREENSHOT] [-r]
-# Needs Xvfb, xdotool, Mesa's drivers; sox for -r; import (ImageMagick) for -p.
+# Usage: bench/dial_fps.sh [-s SECONDS] [-f FRETLY] [-g WxH] [-p SCREENSHOT] [-r | -q]
+# Needs Xvfb, xdotool, Mesa's drivers; sox for -r and -q; import (ImageMagick) for -p.
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,14 +22,15 @@ fretly="$here/../build/fretly"
 geometry=1280x800
 shot=""
 rest=""
-while getopts "s:f:g:p:r" opt; do
+while getopts "s:f:g:p:rq" opt; do
   case "$opt" in
     s) seconds="$OPTARG" ;;
     f) fretly="$OPTARG" ;;
     g) geometry="$OPTARG" ;;
     p) shot="$OPTARG" ;;
-    r) rest=1 ;;
-    *) sed -n '2,16p' "$0"; exit 2 ;;
+    r) rest="synth 10 sine 110 gain -3" ;;
+    q) rest="trim 0 10" ;;
+    *) sed -n '2,18p' "$0"; exit 2 ;;
   esac
 done
 [ -x "$fretly" ] || { echo "no fretly executable at $fretly (build it, or pass -f)" >&2; exit 2; }
@@ -60,8 +63,9 @@ export DISPLAY=":$(head -n1 "$tmp/display")"
 
 input=(--demo)
 if [ -n "$rest" ]; then
-  sox -n -r 48000 -c 1 -b 16 "$tmp/a2.wav" synth 10 sine 110 gain -3
-  input=(--input-file "$tmp/a2.wav")
+  # shellcheck disable=SC2086 # the effect and its arguments
+  sox -n -r 48000 -c 1 -b 16 "$tmp/steady.wav" $rest
+  input=(--input-file "$tmp/steady.wav")
 fi
 mkdir -p "$tmp/config" "$tmp/home" "$tmp/run"
 chmod 700 "$tmp/run"
