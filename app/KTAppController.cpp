@@ -43,6 +43,7 @@ KTAppController::KTAppController() {
 }
 
 KTAppController::~KTAppController() {
+    closePreferencesPanel();
     deregisterNotifications();
     // The dial's view stops its timer as it goes.
     fullscreenWindow_.reset();
@@ -77,6 +78,7 @@ void KTAppController::loadMainWindow() {
     connectWindowMenu();
     connectUpdateControls();
     connectFullScreen();
+    connectPreferencesMenuItem();
     awakeFromNib();
 }
 

@@ -80,6 +80,12 @@ public:
     // reference pitch (new targets, shown in the readout).
     void preferencesDidChange();
 
+    // Preferences window (KTAppController+Preferences.cpp): the menu item
+    // opens the one window of the run, which goes when the controller goes.
+    void showPreferencesPanel();
+    void connectPreferencesMenuItem();
+    void closePreferencesPanel();
+
     // Worker management.
     std::optional<KTToneList> standardFrequenciesForSteps(float steps) const;
     void startTuningThread();

@@ -1,0 +1,347 @@
+#include "framework/KTNotificationCenter.h"
+#include "framework/KTUserDefaults.h"
+#include "prefs/ui/KTColorWell.h"
+#include "tests/prefs/ui/PrefsWindowFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const QString kStandard = "E A D G B E - Standard";
+
+class PreferencesPanelTest : public PrefsWindowFixture {
+protected:
+    std::vector<std::string> applicationTitles() {
+        std::vector<std::string> names;
+        for (const auto& [name, tuning] : library().applicationTuningDescriptions())
+            names.push_back(name);
+        return names;
+    }
+    static void clickToolbarItem(KTPreferencesPanelController& panel,
+                                 KTPreferencesPanelController::Pane pane) {
+        QWidget* button = panel.toolbar()->widgetForAction(panel.toolbarItem(pane));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(processEventsUntil([&] { return !panel.isResizing(); }));
+    }
+};
+
+// Counts the defaults-changed notifications, which carry the display
+// preferences to the needle meter.
+struct DefaultsChanges {
+    DefaultsChanges() {
+        KTNotificationCenter::defaultCenter().addObserver(this, kUserDefaultsDidChangeNotification,
+                                                          [this](const KTNotification&) { ++n; });
+    }
+    ~DefaultsChanges() { KTNotificationCenter::defaultCenter().removeObserver(this); }
+    int n = 0;
+};
+
+TEST_F(PreferencesPanelTest, FirstOpeningSelectsTheStandardTuningOnTheGeneralPane) {
+    KTPreferencesPanelController& panel = open();
+    std::vector<std::string> expected = applicationTitles();
+    expected.insert(expected.end(), {"-", "Add...", "Edit...", "Delete"});
+    EXPECT_EQ(titles(panel.tuningPopUp()), expected);
+    EXPECT_EQ(panel.tuningPopUp()->currentText(), kStandard);
+    EXPECT_TRUE(isItemEnabled(panel.tuningPopUp(), "Add..."));
+    EXPECT_FALSE(isItemEnabled(panel.tuningPopUp(), "Edit..."));
+    EXPECT_FALSE(isItemEnabled(panel.tuningPopUp(), "Delete"));
+    EXPECT_EQ(panel.shownView(), panel.views()[KTPreferencesPanelController::General]);
+    EXPECT_TRUE(panel.toolbarItem(KTPreferencesPanelController::General)->isChecked());
+    EXPECT_TRUE(panel.window()->isVisible());
+    // The opening applies the selected tuning.
+    EXPECT_EQ(prefs().tuningName(), kStandard.toStdString());
+    EXPECT_EQ(delegate->count("tuningDidChange"), 1u);
+    // The controls show the registered defaults.
+    EXPECT_EQ(panel.needleColorWell()->color(), QColor(Qt::red));
+    EXPECT_EQ(panel.backgroundColorWell()->color(), QColor(Qt::white));
+    EXPECT_EQ(panel.needleThicknessPopUp()->currentData().toInt(), 20);
+    EXPECT_FALSE(panel.drawExtendedButton()->isChecked());
+    EXPECT_FALSE(panel.extendedPrecisionStepper()->isEnabled());
+    EXPECT_DOUBLE_EQ(panel.extendedPrecisionStepper()->value(), 0.06);
+    EXPECT_TRUE(panel.checkUpdatesButton()->isChecked());
+    EXPECT_EQ(panel.detunePopUp()->currentData().toInt(), 0);
+}
+
+TEST_F(PreferencesPanelTest, ACustomTuningIsListedApartAndCanBeEditedOrDeleted) {
+    ASSERT_TRUE(library().addCustomTuning(sixStrings("My Drop D")));
+    KTPreferencesPanelController& panel = open();
+    std::vector<std::string> expected = applicationTitles();
+    expected.insert(expected.end(), {"-", "My Drop D", "-", "Add...", "Edit...", "Delete"});
+    EXPECT_EQ(titles(panel.tuningPopUp()), expected);
+
+    pick(panel.tuningPopUp(), "My Drop D");
+    EXPECT_EQ(prefs().tuningName(), "My Drop D");
+    EXPECT_EQ(panel.currentTuning(), "My Drop D");
+    EXPECT_EQ(delegate->count("tuningDidChange"), 2u);
+    EXPECT_TRUE(isItemEnabled(panel.tuningPopUp(), "Edit..."));
+    EXPECT_TRUE(isItemEnabled(panel.tuningPopUp(), "Delete"));
+
+    pick(panel.tuningPopUp(), "Open G");
+    EXPECT_EQ(prefs().tuningName(), "Open G");
+    EXPECT_FALSE(isItemEnabled(panel.tuningPopUp(), "Edit..."));
+    EXPECT_FALSE(isItemEnabled(panel.tuningPopUp(), "Delete"));
+    // A disabled item cannot be chosen.
+    pick(panel.tuningPopUp(), "Delete");
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_EQ(customFiles(), std::vector<std::string>{"My Drop D.plist"});
+}
+
+// The user's own file stays reachable when it takes an application
+// tuning's name: it is listed once, in the application tunings' place, and
+// can be edited and deleted.
+TEST_F(PreferencesPanelTest, ACustomTuningNamedLikeAnApplicationTuningIsListedOnce) {
+    ASSERT_TRUE(library().addCustomTuning(sixStrings("Open G")));
+    prefs().setTuningName("Open G");
+    KTPreferencesPanelController& panel = open();
+    const auto shown = titles(panel.tuningPopUp());
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Open G"), 1);
+    EXPECT_EQ(shown.size(), applicationTitles().size() + 5);
+    EXPECT_EQ(panel.tuningPopUp()->currentText(), "Open G");
+    EXPECT_TRUE(isItemEnabled(panel.tuningPopUp(), "Delete"));
+}
+
+struct DeleteCase {
+    int answer;
+    bool removed;
+};
+class DeleteTest : public PreferencesPanelTest, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(DeleteTest, DeleteAsksAndOnOKRemovesTheFileAndSelectsTheStandardTuning) {
+    ASSERT_TRUE(library().addCustomTuning(sixStrings("Baritone")));
+    prefs().setTuningName("Baritone");
+    KTPreferencesPanelController& panel = open();
+    ASSERT_EQ(panel.tuningPopUp()->currentText(), "Baritone");
+
+    alerts.answers = {GetParam().answer};
+    pick(panel.tuningPopUp(), "Delete");
+    ASSERT_EQ(alerts.shown.size(), 1u);
+    EXPECT_EQ(alerts.shown[0].title, "Delete Tuning");
+    EXPECT_EQ(alerts.shown[0].message, "Are you sure you want to delete the selected tuning?");
+    EXPECT_EQ(alerts.shown[0].defaultButton, "OK");
+    EXPECT_EQ(alerts.shown[0].alternateButton, "Cancel");
+    const std::string selected = GetParam().removed ? kStandard.toStdString() : "Baritone";
+    EXPECT_EQ(customFiles().empty(), GetParam().removed);
+    EXPECT_EQ(panel.tuningPopUp()->currentText().toStdString(), selected);
+    EXPECT_EQ(prefs().tuningName(), selected);
+    EXPECT_EQ(isItemEnabled(panel.tuningPopUp(), "Delete"), !GetParam().removed);
+}
+INSTANTIATE_TEST_SUITE_P(Answers, DeleteTest,
+                         ::testing::Values(DeleteCase{KTAlertDefaultReturn, true},
+                                           DeleteCase{KTAlertAlternateReturn, false}));
+
+TEST_F(PreferencesPanelTest, AStoredTuningWithoutAFileFallsBackToTheStandardTuning) {
+    prefs().setTuningName("Gone");
+    KTPreferencesPanelController& panel = open();
+    EXPECT_EQ(panel.tuningPopUp()->currentText(), kStandard);
+    EXPECT_EQ(prefs().tuningName(), kStandard.toStdString());
+}
+
+TEST_F(PreferencesPanelTest, TheMinimumAmplitudeSliderRunsTheOtherWay) {
+    KTPreferencesPanelController& panel = open();
+    QSlider* slider = panel.minAmplitudeSlider();
+    ASSERT_EQ(slider->maximum(), 100); // tenths: a maximum of 10
+    EXPECT_EQ(slider->value(), 80);    // 10 - 2.0
+    slider->setValue(95);
+    EXPECT_FLOAT_EQ(prefs().minAmplitude(), 0.5f);
+    ASSERT_EQ(delegate->calls.back().operation, "minAmplitude");
+    EXPECT_FLOAT_EQ(delegate->calls.back().value, 0.5f);
+    // At its maximum every tone passes.
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_EQ(slider->value(), slider->maximum());
+    EXPECT_EQ(prefs().minAmplitude(), 0.0f);
+    EXPECT_EQ(delegate->calls.back().value, 0.0f);
+
+    panel.minHarmonicSlider()->setValue(72);
+    EXPECT_FLOAT_EQ(prefs().minHarmonic(), 7.2f);
+    EXPECT_EQ(delegate->calls.back().operation, "minHarmonic");
+}
+
+TEST_F(PreferencesPanelTest, RevertResetsTheThresholdsAndNothingElse) {
+    prefs().setMinAmplitude(0.5f);
+    prefs().setMinHarmonic(9.0f);
+    prefs().setNeedleThickness(4.0f);
+    prefs().setShowExtendedView(true);
+    prefs().setCheckForUpdates(false);
+    KTPreferencesPanelController& panel = open();
+    EXPECT_EQ(panel.minAmplitudeSlider()->value(), 95);
+    EXPECT_EQ(panel.minHarmonicSlider()->value(), 90);
+    delegate->calls.clear();
+
+    QTest::mouseClick(panel.revertButton(), Qt::LeftButton);
+    EXPECT_EQ(panel.minAmplitudeSlider()->value(), 80);
+    EXPECT_EQ(panel.minHarmonicSlider()->value(), 50);
+    EXPECT_EQ(prefs().minAmplitude(), 2.0f);
+    EXPECT_EQ(prefs().minHarmonic(), 5.0f);
+    ASSERT_EQ(delegate->calls.size(), 2u);
+    EXPECT_EQ(delegate->calls[0].operation, "minAmplitude");
+    EXPECT_EQ(delegate->calls[0].value, 2.0f);
+    EXPECT_EQ(delegate->calls[1].operation, "minHarmonic");
+    EXPECT_EQ(delegate->calls[1].value, 5.0f);
+    EXPECT_EQ(prefs().needleThickness(), 4.0f);
+    EXPECT_TRUE(prefs().showExtendedView());
+    EXPECT_FALSE(prefs().checkForUpdates());
+    EXPECT_EQ(prefs().tuningName(), kStandard.toStdString());
+}
+
+struct ThicknessCase {
+    float stored;
+    int selectedTag; // -1: no item selected
+};
+class ThicknessTest : public PreferencesPanelTest,
+                      public ::testing::WithParamInterface<ThicknessCase> {};
+
+TEST_P(ThicknessTest, TheStoredThicknessSelectsTheItemOfItsTruncatedTenfold) {
+    prefs().setNeedleThickness(GetParam().stored);
+    KTPreferencesPanelController& panel = open();
+    QComboBox* popUp = panel.needleThicknessPopUp();
+    EXPECT_EQ(popUp->currentIndex() < 0 ? -1 : popUp->currentData().toInt(),
+              GetParam().selectedTag);
+}
+INSTANTIATE_TEST_SUITE_P(Stored, ThicknessTest,
+                         ::testing::Values(ThicknessCase{2.0f, 20}, ThicknessCase{0.5f, 5},
+                                           ThicknessCase{1.0999f, 10}, ThicknessCase{2.9999f, -1},
+                                           ThicknessCase{7.0f, -1}));
+
+TEST_F(PreferencesPanelTest, EveryThicknessWrittenFindsItsOwnItemAgain) {
+    KTPreferencesPanelController& panel = open();
+    QComboBox* popUp = panel.needleThicknessPopUp();
+    DefaultsChanges changes;
+    for (int i = 0; i < popUp->count(); ++i) {
+        pick(popUp, popUp->itemText(i));
+        const int tag = popUp->itemData(i).toInt();
+        EXPECT_EQ(prefs().needleThickness(), float(tag) / 10.0f);
+        EXPECT_EQ(int(prefs().needleThickness() * 10.0f), tag);
+    }
+    EXPECT_EQ(changes.n, popUp->count());
+}
+
+TEST_F(PreferencesPanelTest, TheExtendedViewSwitchEnablesItsPrecision) {
+    KTPreferencesPanelController& panel = open();
+    DefaultsChanges changes;
+    QTest::mouseClick(panel.drawExtendedButton(), Qt::LeftButton);
+    EXPECT_TRUE(prefs().showExtendedView());
+    EXPECT_TRUE(panel.extendedPrecisionStepper()->isEnabled());
+    EXPECT_EQ(changes.n, 1);
+
+    panel.extendedPrecisionStepper()->stepUp();
+    EXPECT_FLOAT_EQ(prefs().extendedPrecision(), 0.07f);
+    EXPECT_EQ(changes.n, 2);
+
+    QTest::mouseClick(panel.drawExtendedButton(), Qt::LeftButton);
+    EXPECT_FALSE(prefs().showExtendedView());
+    EXPECT_FALSE(panel.extendedPrecisionStepper()->isEnabled());
+}
+
+TEST_F(PreferencesPanelTest, AColorWellEditsItsColorLiveThroughTheColorPanel) {
+    KTPreferencesPanelController& panel = open();
+    QTest::mouseClick(panel.needleColorWell(), Qt::LeftButton);
+    QColorDialog* colors = panel.colorPanel();
+    ASSERT_NE(colors, nullptr);
+    EXPECT_TRUE(colors->isVisible());
+    EXPECT_TRUE(panel.needleColorWell()->isActive());
+    EXPECT_EQ(colors->currentColor(), QColor(Qt::red));
+
+    DefaultsChanges changes;
+    colors->setCurrentColor(QColor(20, 90, 200));
+    EXPECT_EQ(prefs().needleColor(), QColor(20, 90, 200));
+    EXPECT_EQ(panel.needleColorWell()->color(), QColor(20, 90, 200));
+    EXPECT_EQ(prefs().backgroundColor(), QColor(Qt::white));
+    EXPECT_GE(changes.n, 1);
+
+    // The other well takes the panel over.
+    QTest::mouseClick(panel.backgroundColorWell(), Qt::LeftButton);
+    EXPECT_FALSE(panel.needleColorWell()->isActive());
+    EXPECT_EQ(colors->currentColor(), QColor(Qt::white));
+    colors->setCurrentColor(QColor(250, 240, 200));
+    EXPECT_EQ(prefs().backgroundColor(), QColor(250, 240, 200));
+    EXPECT_EQ(prefs().needleColor(), QColor(20, 90, 200));
+
+    // Closing the window lets the wells go and hides the panel.
+    panel.window()->close();
+    EXPECT_FALSE(colors->isVisible());
+    EXPECT_FALSE(panel.backgroundColorWell()->isActive());
+}
+
+TEST_F(PreferencesPanelTest, DetuningGoesToTheDelegateAndIsNotStored) {
+    KTPreferencesPanelController& panel = open();
+    delegate->calls.clear();
+    DefaultsChanges changes;
+    pick(panel.detunePopUp(), "1 step down");
+    ASSERT_EQ(delegate->calls.size(), 1u);
+    EXPECT_EQ(delegate->calls[0].operation, "detune");
+    EXPECT_EQ(delegate->calls[0].value, -1.0f);
+    pick(panel.detunePopUp(), "3 steps up");
+    EXPECT_EQ(delegate->calls.back().value, 3.0f);
+    EXPECT_EQ(changes.n, 0);
+
+    // A new tuning starts undetuned, and the pop-up says so.
+    pick(panel.tuningPopUp(), "Open D");
+    EXPECT_EQ(panel.detunePopUp()->currentData().toInt(), 0);
+    EXPECT_EQ(delegate->calls.back().operation, "tuningDidChange");
+}
+
+TEST_F(PreferencesPanelTest, SwitchingPanesKeepsTheTopEdgeAndTheHorizontalCentre) {
+    KTPreferencesPanelController& panel = open();
+    QMainWindow* window = panel.window();
+    window->move(300, 200);
+    ASSERT_TRUE(processEventsUntil([&] { return window->geometry().top() > 150; }));
+    for (auto pane : {KTPreferencesPanelController::Update, KTPreferencesPanelController::General,
+                      KTPreferencesPanelController::Advanced}) {
+        const QRect before = window->geometry();
+        const int chrome = before.height() - panel.shownView()->height();
+        clickToolbarItem(panel, pane);
+        const QRect after = window->geometry();
+        EXPECT_EQ(panel.shownView(), panel.views()[pane]);
+        EXPECT_TRUE(panel.toolbarItem(pane)->isChecked());
+        EXPECT_EQ(after.top(), before.top());
+        EXPECT_NEAR(after.center().x(), before.center().x(), 1);
+        EXPECT_EQ(after.height(), panel.views()[pane]->sizeHint().height() + chrome);
+        EXPECT_EQ(panel.shownView()->height(), panel.views()[pane]->sizeHint().height());
+    }
+    // The panes differ in height, so the window did change.
+    EXPECT_NE(panel.views()[0]->sizeHint().height(), panel.views()[2]->sizeHint().height());
+}
+
+TEST_F(PreferencesPanelTest, TheWindowComesBackAsTheUserLeftIt) {
+    KTPreferencesPanelController& panel = open();
+    clickToolbarItem(panel, KTPreferencesPanelController::Update);
+    QTest::mouseClick(panel.checkUpdatesButton(), Qt::LeftButton);
+    EXPECT_FALSE(prefs().checkForUpdates());
+    panel.window()->close();
+    EXPECT_FALSE(panel.window()->isVisible());
+
+    // Changed elsewhere while hidden (the new-version alert can do that).
+    prefs().setCheckForUpdates(true);
+    EXPECT_EQ(&open(), &panel);
+    EXPECT_TRUE(panel.window()->isVisible());
+    EXPECT_FALSE(panel.checkUpdatesButton()->isChecked());
+    EXPECT_EQ(panel.shownView(), panel.views()[KTPreferencesPanelController::Update]);
+    // The list was built once: no second opening re-applies the tuning.
+    EXPECT_EQ(delegate->count("tuningDidChange"), 1u);
+}
+
+TEST_F(PreferencesPanelTest, TheToolbarNamesItsPanes) {
+    KTPreferencesPanelController& panel = open();
+    const std::vector<std::pair<QString, QString>> expected{
+        {"General", "Set General Preferences"},
+        {"Advanced", "Set Advanced Preferences"},
+        {"Update", "Set Update Preferences"}};
+    for (int tag = 0; tag < 3; ++tag) {
+        QAction* item = panel.toolbarItem(KTPreferencesPanelController::Pane(tag));
+        EXPECT_EQ(item->text(), expected[size_t(tag)].first);
+        EXPECT_EQ(item->toolTip(), expected[size_t(tag)].second);
+        EXPECT_FALSE(item->icon().isNull());
+    }
+    EXPECT_FALSE(panel.toolbar()->toggleViewAction()->isVisible());
+    EXPECT_FALSE(panel.toolbar()->isMovable());
+}
+
+} // namespace
