@@ -52,6 +52,134 @@
         <translation>HS</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Set General Preferences</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Set Advanced Preferences</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Set Update Preferences</source>
+        <translation>Einstellungen zur Aktualisierung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>1 step up</source>
+        <translation>1 Halbton höher</translation>
+    </message>
+    <message>
+        <source>1 step down</source>
+        <translation>1 Halbton tiefer</translation>
+    </message>
+    <message>
+        <source>%1 steps up</source>
+        <translation>%1 Halbtöne höher</translation>
+    </message>
+    <message>
+        <source>%1 steps down</source>
+        <translation>%1 Halbtöne tiefer</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete Tuning</source>
+        <translation>Stimmung löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected tuning?</source>
+        <translation>Möchten Sie die ausgewählte Stimmung wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The tuning “%@” could not be deleted.</source>
+        <translation>Die Stimmung „%@“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Check that you may change the folder %@, then try again.</source>
+        <translation>Prüfen Sie, ob Sie den Ordner %@ ändern dürfen, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>New Tuning</source>
+        <translation>Neue Stimmung</translation>
+    </message>
+    <message>
+        <source>Edit Tuning</source>
+        <translation>Stimmung bearbeiten</translation>
+    </message>
+    <message>
+        <source>No tuning name specified</source>
+        <translation>Kein Name für die Stimmung</translation>
+    </message>
+    <message>
+        <source>Please select a proper name for your tuning.</source>
+        <translation>Bitte geben Sie Ihrer Stimmung einen Namen.</translation>
+    </message>
+    <message>
+        <source>There already exist a tuning '%@'</source>
+        <translation>Es gibt bereits eine Stimmung „%@“</translation>
+    </message>
+    <message>
+        <source>Please select another name for your tuning.</source>
+        <translation>Bitte wählen Sie einen anderen Namen für Ihre Stimmung.</translation>
+    </message>
+    <message>
+        <source>The name “%@” cannot be used for a tuning</source>
+        <translation>Der Name „%@“ kann nicht für eine Stimmung verwendet werden</translation>
+    </message>
+    <message>
+        <source>A tuning name must not contain “/” and must not be “.” or “..”.</source>
+        <translation>Ein Stimmungsname darf kein „/“ enthalten und nicht „.“ oder „..“ lauten.</translation>
+    </message>
+    <message>
+        <source>The tuning “%@” could not be saved.</source>
+        <translation>Die Stimmung „%@“ konnte nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Fretly could not write to the folder %@. Check that it can be created and written to, then try again.</source>
+        <translation>Fretly konnte nicht in den Ordner %@ schreiben. Prüfen Sie, ob er angelegt und beschrieben werden kann, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>%1 cent</source>
         <translation>%1 Cent</translation>
     </message>
@@ -106,10 +234,6 @@
     <message>
         <source>There is no newer version downloadable.</source>
         <translation>Es gibt keine neuere Version zum Herunterladen.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Version: %@</source>
@@ -307,6 +431,168 @@
     <message>
         <source>Log level 9 - Measurements</source>
         <translation>Protokollstufe 9 - Messwerte</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPanel</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Stimmung:</translation>
+    </message>
+    <message>
+        <source>The six target notes the tuner listens for</source>
+        <translation>Die sechs Zieltöne, auf die das Stimmgerät hört</translation>
+    </message>
+    <message>
+        <source>Detune:</source>
+        <translation>Verstimmen:</translation>
+    </message>
+    <message>
+        <source>Shift all six target notes by whole steps</source>
+        <translation>Alle sechs Zieltöne um ganze Halbtöne verschieben</translation>
+    </message>
+    <message>
+        <source>Needle color:</source>
+        <translation>Zeigerfarbe:</translation>
+    </message>
+    <message>
+        <source>Color of the needle</source>
+        <translation>Farbe des Zeigers</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Color behind the needle</source>
+        <translation>Farbe hinter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Needle thickness:</source>
+        <translation>Zeigerstärke:</translation>
+    </message>
+    <message>
+        <source>Show extended view</source>
+        <translation>Erweiterte Anzeige</translation>
+    </message>
+    <message>
+        <source>Light a strip below the needle when the tone is off by more than the precision</source>
+        <translation>Einen Streifen unter dem Zeiger aufleuchten lassen, wenn der Ton um mehr als die Genauigkeit abweicht</translation>
+    </message>
+    <message>
+        <source>Precision:</source>
+        <translation>Genauigkeit:</translation>
+    </message>
+    <message>
+        <source>How far off the tone may be, in steps, before the extended view lights up</source>
+        <translation>Wie weit der Ton in Halbtönen abweichen darf, bevor die erweiterte Anzeige aufleuchtet</translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> Halbtöne</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Empfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>How quiet a tone may be and still be measured</source>
+        <translation>Wie leise ein Ton sein darf, um noch gemessen zu werden</translation>
+    </message>
+    <message>
+        <source>Overtone check:</source>
+        <translation>Obertonprüfung:</translation>
+    </message>
+    <message>
+        <source>Lenient</source>
+        <translation>Großzügig</translation>
+    </message>
+    <message>
+        <source>Strict</source>
+        <translation>Streng</translation>
+    </message>
+    <message>
+        <source>How strong a peak an octave up must be to count as an overtone of the lower note</source>
+        <translation>Wie stark eine Spitze eine Oktave höher sein muss, um als Oberton des tieferen Tons zu gelten</translation>
+    </message>
+    <message>
+        <source>Raise the sensitivity for quiet instruments; lower it when noise moves the needle.</source>
+        <translation>Erhöhen Sie die Empfindlichkeit für leise Instrumente; senken Sie sie, wenn Geräusche den Zeiger bewegen.</translation>
+    </message>
+    <message>
+        <source>Revert to Defaults</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set sensitivity and overtone check back to their defaults</source>
+        <translation>Empfindlichkeit und Obertonprüfung auf ihre Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Check for updates when Fretly starts</source>
+        <translation>Beim Start von Fretly nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Fretly asks its update server whether a newer release is available. Nothing else is sent.</source>
+        <translation>Fretly fragt seinen Server, ob eine neuere Version verfügbar ist. Sonst wird nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>TuningComposerPanel</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Stimmung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>6th string (lowest):</source>
+        <translation>6. Saite (tiefste):</translation>
+    </message>
+    <message>
+        <source>5th string:</source>
+        <translation>5. Saite:</translation>
+    </message>
+    <message>
+        <source>4th string:</source>
+        <translation>4. Saite:</translation>
+    </message>
+    <message>
+        <source>3rd string:</source>
+        <translation>3. Saite:</translation>
+    </message>
+    <message>
+        <source>2nd string:</source>
+        <translation>2. Saite:</translation>
+    </message>
+    <message>
+        <source>1st string (highest):</source>
+        <translation>1. Saite (höchste):</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Picking a note fills in its frequency; type over it to tune the string elsewhere (20 to 2000 Hz).</source>
+        <translation>Die Wahl eines Tons trägt seine Frequenz ein; überschreiben Sie sie, um die Saite anders zu stimmen (20 bis 2000 Hz).</translation>
     </message>
 </context>
 </TS>

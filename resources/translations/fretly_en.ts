@@ -52,6 +52,134 @@
         <translation>BS</translation>
     </message>
     <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Set General Preferences</source>
+        <translation>Set General Preferences</translation>
+    </message>
+    <message>
+        <source>Set Advanced Preferences</source>
+        <translation>Set Advanced Preferences</translation>
+    </message>
+    <message>
+        <source>Set Update Preferences</source>
+        <translation>Set Update Preferences</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>1 step up</source>
+        <translation>1 step up</translation>
+    </message>
+    <message>
+        <source>1 step down</source>
+        <translation>1 step down</translation>
+    </message>
+    <message>
+        <source>%1 steps up</source>
+        <translation>%1 steps up</translation>
+    </message>
+    <message>
+        <source>%1 steps down</source>
+        <translation>%1 steps down</translation>
+    </message>
+    <message>
+        <source>%1 pt</source>
+        <translation>%1 pt</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete Tuning</source>
+        <translation>Delete Tuning</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected tuning?</source>
+        <translation>Are you sure you want to delete the selected tuning?</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>The tuning “%@” could not be deleted.</source>
+        <translation>The tuning “%@” could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Check that you may change the folder %@, then try again.</source>
+        <translation>Check that you may change the folder %@, then try again.</translation>
+    </message>
+    <message>
+        <source>New Tuning</source>
+        <translation>New Tuning</translation>
+    </message>
+    <message>
+        <source>Edit Tuning</source>
+        <translation>Edit Tuning</translation>
+    </message>
+    <message>
+        <source>No tuning name specified</source>
+        <translation>No tuning name specified</translation>
+    </message>
+    <message>
+        <source>Please select a proper name for your tuning.</source>
+        <translation>Please select a proper name for your tuning.</translation>
+    </message>
+    <message>
+        <source>There already exist a tuning '%@'</source>
+        <translation>There already exist a tuning '%@'</translation>
+    </message>
+    <message>
+        <source>Please select another name for your tuning.</source>
+        <translation>Please select another name for your tuning.</translation>
+    </message>
+    <message>
+        <source>The name “%@” cannot be used for a tuning</source>
+        <translation>The name “%@” cannot be used for a tuning</translation>
+    </message>
+    <message>
+        <source>A tuning name must not contain “/” and must not be “.” or “..”.</source>
+        <translation>A tuning name must not contain “/” and must not be “.” or “..”.</translation>
+    </message>
+    <message>
+        <source>The tuning “%@” could not be saved.</source>
+        <translation>The tuning “%@” could not be saved.</translation>
+    </message>
+    <message>
+        <source>Fretly could not write to the folder %@. Check that it can be created and written to, then try again.</source>
+        <translation>Fretly could not write to the folder %@. Check that it can be created and written to, then try again.</translation>
+    </message>
+    <message>
         <source>%1 cent</source>
         <translation>%1 cent</translation>
     </message>
@@ -106,10 +234,6 @@
     <message>
         <source>There is no newer version downloadable.</source>
         <translation>There is no newer version downloadable.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
     <message>
         <source>Version: %@</source>
@@ -275,6 +399,168 @@
     <message>
         <source>Log level 9 - Measurements</source>
         <translation>Log level 9 - Measurements</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesPanel</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Tuning:</translation>
+    </message>
+    <message>
+        <source>The six target notes the tuner listens for</source>
+        <translation>The six target notes the tuner listens for</translation>
+    </message>
+    <message>
+        <source>Detune:</source>
+        <translation>Detune:</translation>
+    </message>
+    <message>
+        <source>Shift all six target notes by whole steps</source>
+        <translation>Shift all six target notes by whole steps</translation>
+    </message>
+    <message>
+        <source>Needle color:</source>
+        <translation>Needle color:</translation>
+    </message>
+    <message>
+        <source>Color of the needle</source>
+        <translation>Color of the needle</translation>
+    </message>
+    <message>
+        <source>Background color:</source>
+        <translation>Background color:</translation>
+    </message>
+    <message>
+        <source>Color behind the needle</source>
+        <translation>Color behind the needle</translation>
+    </message>
+    <message>
+        <source>Needle thickness:</source>
+        <translation>Needle thickness:</translation>
+    </message>
+    <message>
+        <source>Show extended view</source>
+        <translation>Show extended view</translation>
+    </message>
+    <message>
+        <source>Light a strip below the needle when the tone is off by more than the precision</source>
+        <translation>Light a strip below the needle when the tone is off by more than the precision</translation>
+    </message>
+    <message>
+        <source>Precision:</source>
+        <translation>Precision:</translation>
+    </message>
+    <message>
+        <source>How far off the tone may be, in steps, before the extended view lights up</source>
+        <translation>How far off the tone may be, in steps, before the extended view lights up</translation>
+    </message>
+    <message>
+        <source> steps</source>
+        <translation> steps</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>How quiet a tone may be and still be measured</source>
+        <translation>How quiet a tone may be and still be measured</translation>
+    </message>
+    <message>
+        <source>Overtone check:</source>
+        <translation>Overtone check:</translation>
+    </message>
+    <message>
+        <source>Lenient</source>
+        <translation>Lenient</translation>
+    </message>
+    <message>
+        <source>Strict</source>
+        <translation>Strict</translation>
+    </message>
+    <message>
+        <source>How strong a peak an octave up must be to count as an overtone of the lower note</source>
+        <translation>How strong a peak an octave up must be to count as an overtone of the lower note</translation>
+    </message>
+    <message>
+        <source>Raise the sensitivity for quiet instruments; lower it when noise moves the needle.</source>
+        <translation>Raise the sensitivity for quiet instruments; lower it when noise moves the needle.</translation>
+    </message>
+    <message>
+        <source>Revert to Defaults</source>
+        <translation>Revert to Defaults</translation>
+    </message>
+    <message>
+        <source>Set sensitivity and overtone check back to their defaults</source>
+        <translation>Set sensitivity and overtone check back to their defaults</translation>
+    </message>
+    <message>
+        <source>Check for updates when Fretly starts</source>
+        <translation>Check for updates when Fretly starts</translation>
+    </message>
+    <message>
+        <source>Fretly asks its update server whether a newer release is available. Nothing else is sent.</source>
+        <translation>Fretly asks its update server whether a newer release is available. Nothing else is sent.</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Check Now</translation>
+    </message>
+</context>
+<context>
+    <name>TuningComposerPanel</name>
+    <message>
+        <source>Tuning</source>
+        <translation>Tuning</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>6th string (lowest):</source>
+        <translation>6th string (lowest):</translation>
+    </message>
+    <message>
+        <source>5th string:</source>
+        <translation>5th string:</translation>
+    </message>
+    <message>
+        <source>4th string:</source>
+        <translation>4th string:</translation>
+    </message>
+    <message>
+        <source>3rd string:</source>
+        <translation>3rd string:</translation>
+    </message>
+    <message>
+        <source>2nd string:</source>
+        <translation>2nd string:</translation>
+    </message>
+    <message>
+        <source>1st string (highest):</source>
+        <translation>1st string (highest):</translation>
+    </message>
+    <message>
+        <source>Hz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Picking a note fills in its frequency; type over it to tune the string elsewhere (20 to 2000 Hz).</source>
+        <translation>Picking a note fills in its frequency; type over it to tune the string elsewhere (20 to 2000 Hz).</translation>
     </message>
 </context>
 </TS>

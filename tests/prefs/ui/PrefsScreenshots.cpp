@@ -1,8 +1,9 @@
 // Writes pictures of the three preferences panes and of the composer into
 // the folder given, to look at after a layout change (not part of the test
-// run):  QT_SCALE_FACTOR=2 prefs_screenshots /some/folder
+// run):  QT_SCALE_FACTOR=2 prefs_screenshots /some/folder [de]
 // Uses a temporary home folder and settings file, so nothing of the user's
 // is read or changed.
+#include "framework/KTLocalizedString.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/ui/KTPreferencesPanelController.h"
 #include "prefs/ui/KTTuningComposerController.h"
@@ -29,6 +30,7 @@ void settle() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? argv[1] : ".");
+    KTInstallTranslation(argc > 2 ? argv[2] : "en");
     QTemporaryDir home;
     setenv("HOME", home.path().toUtf8().constData(), 1);
     TestDefaults store;
