@@ -17,9 +17,11 @@
 #include <QColorDialog>
 #include <QMainWindow>
 #include <QPainter>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QToolBar>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -587,6 +589,12 @@ void KTPreferencesPanelController::changeToView(QWidget* view, bool display, boo
         // The window manager places the window when it is first shown.
         w->setFixedSize(target.size());
         return;
+    }
+    // A window at the edge of the screen stays on it.
+    if (const QScreen* screen = w->screen()) {
+        const QRect available = screen->availableGeometry();
+        target.moveLeft(std::clamp(target.left(), available.left(),
+                                   std::max(available.left(), available.right() - width + 1)));
     }
     resizeWindowTo(target, animate && display);
     if (display)

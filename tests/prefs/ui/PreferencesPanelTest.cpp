@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
@@ -308,6 +309,18 @@ TEST_F(PreferencesPanelTest, SwitchingPanesKeepsTheTopEdgeAndTheHorizontalCentre
     }
     // The panes differ in height, so the window did change.
     EXPECT_NE(panel.views()[0]->sizeHint().height(), panel.views()[2]->sizeHint().height());
+}
+
+TEST_F(PreferencesPanelTest, AWindowAtTheScreensEdgeGrowsInwards) {
+    KTPreferencesPanelController& panel = open();
+    QMainWindow* window = panel.window();
+    const QRect screen = window->screen()->availableGeometry();
+    window->move(screen.left(), screen.top() + 100);
+    ASSERT_TRUE(processEventsUntil([&] { return window->geometry().top() > screen.top() + 50; }));
+    const int narrow = window->width();
+    clickToolbarItem(panel, KTPreferencesPanelController::Advanced);
+    ASSERT_GT(window->width(), narrow);
+    EXPECT_GE(window->geometry().left(), screen.left());
 }
 
 TEST_F(PreferencesPanelTest, TheWindowComesBackAsTheUserLeftIt) {
