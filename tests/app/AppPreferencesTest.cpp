@@ -61,6 +61,7 @@ class AppPreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("HOME", home.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8()); // custom tunings
         KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
         KTAudioHardware::install(hardware);
         KTAudioDevice::load();

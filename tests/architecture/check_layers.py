@@ -12,9 +12,9 @@ import sys
 from pathlib import Path
 
 # What each folder may reach, directly or through others. prefs and update
-# are one layer (the model side) and may use each other; views and update/ui
-# (the update check's dialogs) are the layer above them; app and tools are on
-# top, app above tools. tests/ and bench/ are not checked: they use any layer.
+# are one layer (the model side) and may use each other; views, update/ui
+# (the update check's dialogs) and prefs/ui (the preferences' dialogs) are
+# the layer above them; app and tools are on top, app above tools. tests/ and bench/ are not checked: they use any layer.
 BELOW = {
     "framework": set(),
     "analysis": {"framework"},
@@ -29,6 +29,8 @@ BELOW = {
 # The update check's dialogs (the about box) sit beside the views, in the
 # layer of views and dialogs, above the check itself.
 BELOW["update/ui"] = BELOW["views"] | {"views"}
+# So do the preferences window and the tuning composer.
+BELOW["prefs/ui"] = BELOW["views"] | {"views"}
 BELOW["tools"] = set(BELOW) | {"tools"}
 BELOW["app"] = BELOW["tools"] | {"app"}
 for folder in BELOW:

@@ -1,4 +1,5 @@
 #include "prefs/ui/KTFrequencyValidator.h"
+#include "tests/support/TestNames.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -33,8 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"en", "1e3", QValidator::Invalid}, Case{"en", "-82", QValidator::Invalid},
         Case{"en", "82,41", QValidator::Invalid}, Case{"en", "12345", QValidator::Invalid},
         Case{"en", "82.4125", QValidator::Invalid}, Case{"de", "82,41", QValidator::Acceptable},
-        Case{"de", "82.41", QValidator::Acceptable},
-        Case{"de", "1.000", QValidator::Intermediate}));
+        Case{"de", "82.41", QValidator::Acceptable}, Case{"de", "1.000", QValidator::Intermediate}),
+    [](const auto& info) {
+        return std::string(info.param.locale) + "_" + testNamePart(info.param.text) + "_" +
+               std::to_string(info.index);
+    });
 
 TEST(FrequencyText, ShowsTwoDecimalsWithTheLocaleSeparator) {
     EXPECT_EQ(KTFrequencyValidator::textForFrequency(82.4069, QLocale("en")), "82.41");

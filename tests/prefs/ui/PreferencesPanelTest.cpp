@@ -2,6 +2,7 @@
 #include "framework/KTUserDefaults.h"
 #include "prefs/ui/KTColorWell.h"
 #include "tests/prefs/ui/PrefsWindowFixture.h"
+#include "tests/support/TestNames.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -136,7 +137,10 @@ TEST_P(DeleteTest, DeleteAsksAndOnOKRemovesTheFileAndSelectsTheStandardTuning) {
 }
 INSTANTIATE_TEST_SUITE_P(Answers, DeleteTest,
                          ::testing::Values(DeleteCase{KTAlertDefaultReturn, true},
-                                           DeleteCase{KTAlertAlternateReturn, false}));
+                                           DeleteCase{KTAlertAlternateReturn, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.removed ? "OK" : "Cancel");
+                         });
 
 TEST_F(PreferencesPanelTest, AStoredTuningWithoutAFileFallsBackToTheStandardTuning) {
     prefs().setTuningName("Gone");
@@ -209,7 +213,8 @@ TEST_P(ThicknessTest, TheStoredThicknessSelectsTheItemOfItsTruncatedTenfold) {
 INSTANTIATE_TEST_SUITE_P(Stored, ThicknessTest,
                          ::testing::Values(ThicknessCase{2.0f, 20}, ThicknessCase{0.5f, 5},
                                            ThicknessCase{1.0999f, 10}, ThicknessCase{2.9999f, -1},
-                                           ThicknessCase{7.0f, -1}));
+                                           ThicknessCase{7.0f, -1}),
+                         [](const auto& info) { return testNamePart(info.param.stored); });
 
 TEST_F(PreferencesPanelTest, EveryThicknessWrittenFindsItsOwnItemAgain) {
     KTPreferencesPanelController& panel = open();

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     KTInstallTranslation(argc > 2 ? argv[2] : "en");
     QTemporaryDir home;
     setenv("HOME", home.path().toUtf8().constData(), 1);
+    setenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8().constData(), 1);
     TestDefaults store;
     KTPreferencesManager::registerStandardDefaults();
 

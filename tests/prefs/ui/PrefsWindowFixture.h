@@ -1,6 +1,6 @@
 #pragma once
-// The preferences window and the composer on a temporary home folder (and
-// with it the custom tunings directory) and settings store, with the
+// The preferences window and the composer on a temporary home and data
+// folder (and with it the custom tunings directory) and settings store, with the
 // shipped tunings and note table, and alerts answered by script.
 #include "framework/KTAlertPanel.h"
 #include "prefs/KTPreferencesManager.h"
@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,9 +71,12 @@ class PrefsWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
-        if (const char* h = std::getenv("HOME"))
-            savedHome = h;
+        for (const char* name : {"HOME", "XDG_DATA_HOME"})
+            if (const char* value = std::getenv(name))
+                savedEnvironment[name] = value;
+        // The custom tunings directory lies in the data folder.
         setenv("HOME", home.path().toStdString().c_str(), 1);
+        setenv("XDG_DATA_HOME", (home.path() + "/.local/share").toStdString().c_str(), 1);
         store.defaults().setInteger(0, "logLevel");
         KTPreferencesManager::registerStandardDefaults();
         KTAlertPanel::installScript(&alerts);
@@ -81,10 +85,12 @@ protected:
         *alive = false;
         KTPreferencesPanelController::releaseSharedController();
         KTAlertPanel::installScript(nullptr);
-        if (savedHome)
-            setenv("HOME", savedHome->c_str(), 1);
-        else
-            unsetenv("HOME");
+        for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+            if (auto it = savedEnvironment.find(name); it != savedEnvironment.end())
+                setenv(name, it->second.c_str(), 1);
+            else
+                unsetenv(name);
+        }
     }
 
     KTPreferencesPanelController& open() {
@@ -152,7 +158,7 @@ protected:
 
     TestDefaults store;
     QTemporaryDir home;
-    std::optional<std::string> savedHome;
+    std::map<std::string, std::string> savedEnvironment;
     KTAlertPanel::Script alerts;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();

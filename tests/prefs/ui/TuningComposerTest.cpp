@@ -1,4 +1,5 @@
 #include "tests/prefs/ui/PrefsWindowFixture.h"
+#include "tests/support/TestNames.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -189,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"AC/DC", "The name \u201cAC/DC\u201d cannot be used for a tuning"},
                       NameCase{"..", "The name \u201c..\u201d cannot be used for a tuning"},
                       // An application tuning's name is the user's to take.
-                      NameCase{"Open G", nullptr}));
+                      NameCase{"Open G", nullptr}),
+    [](const auto& info) {
+        return testNamePart(info.param.name) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(TuningComposerTest, EditingKeepsTheNameOrRenamesLeavingOneFile) {
     storeAndSelect(sixStrings("Baritone"));
