@@ -1,3 +1,4 @@
+#include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
 #include "framework/KTUserDefaults.h"
 #include "prefs/ui/KTColorWell.h"
@@ -108,6 +109,24 @@ TEST_F(PreferencesPanelTest, ACustomTuningNamedLikeAnApplicationTuningIsListedOn
     EXPECT_EQ(shown.size(), applicationTitles().size() + 5);
     EXPECT_EQ(panel.tuningPopUp()->currentText(), "Open G");
     EXPECT_TRUE(isItemEnabled(panel.tuningPopUp(), "Delete"));
+}
+
+// Application tunings are shown in the user's language and stored by name;
+// the user's own tunings are shown as they are named.
+TEST_F(PreferencesPanelTest, ApplicationTuningsAreShownLocalized) {
+    struct English {
+        ~English() { KTInstallTranslation("en"); }
+    } restore;
+    ASSERT_TRUE(KTInstallTranslation("de"));
+    ASSERT_TRUE(library().addCustomTuning(sixStrings("Half step down, mine")));
+    KTPreferencesPanelController& panel = open();
+    const auto shown = titles(panel.tuningPopUp());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Half step down, mine"), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), "Half step down"), shown.end());
+    EXPECT_EQ(shown.back(), "Löschen");
+    pick(panel.tuningPopUp(), "Einen Halbton tiefer");
+    EXPECT_EQ(prefs().tuningName(), "Half step down");
+    EXPECT_EQ(panel.toolbarItem(KTPreferencesPanelController::General)->text(), "Allgemein");
 }
 
 struct DeleteCase {
