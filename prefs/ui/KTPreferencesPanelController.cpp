@@ -191,6 +191,8 @@ void KTPreferencesPanelController::awakeFromNib() {
     ui_->needleThicknessPopUp->setCurrentIndex(ui_->needleThicknessPopUp->findData(thicknessTag));
 
     connectControls();
+    ui_->tuningPopUp->installEventFilter(this);
+    ui_->detunePopUp->installEventFilter(this);
     setupToolbar();
     changeToView(views_[General], false, false);
 }
@@ -633,6 +635,11 @@ bool KTPreferencesPanelController::isResizing() const {
 bool KTPreferencesPanelController::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.get() && event->type() == QEvent::Close)
         windowWillClose();
+    // The wheel would step through the tuning list into "Add..." and restart
+    // the worker at every notch; these pop-ups change only when chosen.
+    if (event->type() == QEvent::Wheel &&
+        (watched == ui_->tuningPopUp || watched == ui_->detunePopUp))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -311,6 +312,20 @@ TEST_F(PreferencesPanelTest, DetuningGoesToTheDelegateAndIsNotStored) {
     pick(panel.tuningPopUp(), "Open D");
     EXPECT_EQ(panel.detunePopUp()->currentData().toInt(), 0);
     EXPECT_EQ(delegate->calls.back().operation, "tuningDidChange");
+}
+
+TEST_F(PreferencesPanelTest, TheWheelChangesNeitherTuningNorDetuning) {
+    KTPreferencesPanelController& panel = open();
+    delegate->calls.clear();
+    for (QComboBox* popUp : {panel.tuningPopUp(), panel.detunePopUp()}) {
+        const int index = popUp->currentIndex();
+        const QPointF centre = QRectF(popUp->rect()).center();
+        QWheelEvent notch(centre, popUp->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(popUp, &notch);
+        EXPECT_EQ(popUp->currentIndex(), index);
+    }
+    EXPECT_TRUE(delegate->calls.empty());
 }
 
 TEST_F(PreferencesPanelTest, SwitchingPanesKeepsTheTopEdgeAndTheHorizontalCentre) {
