@@ -10,6 +10,7 @@
 #include "prefs/ui/KTSecondaryText.h"
 #include "prefs/ui/KTTuningComposerController.h"
 #include "ui_PreferencesPanel.h"
+#include "update/KTVersionManager.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -378,9 +379,19 @@ void KTPreferencesPanelController::checkUpdatesChanged(QCheckBox* sender) {
     KTPreferencesManager::sharedInstance().setCheckForUpdates(sender->isChecked());
 }
 
+// The check runs in the background and reports on the main thread, also
+// when the installed release is current.
 void KTPreferencesPanelController::checkForUpdates() {
-    // The update check of this build is not wired yet.
-    KTLog("Check for updates: no update check in this build");
+    KTVersionManager manager(KTVersionManager::downloadPageUrl());
+    manager.setAlertIfCurrent(true);
+    if (!KTVersionManager::versionServerReachable()) {
+        KTRunCriticalAlertPanel(
+            KTLocalizedString("Could not connect to the update server."),
+            KTLocalizedString("Make sure you can connect to the Internet, then try again."),
+            KTLocalizedString("OK"));
+        return;
+    }
+    manager.getVersion(KTVersionManager::releaseFeedUrl());
 }
 
 // Tunings ------------------------------------------------------------------

@@ -140,6 +140,14 @@
         <translation>Prüfen Sie, ob Sie den Ordner %@ ändern dürfen, und versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Keine Verbindung zum Update-Server.</translation>
+    </message>
+    <message>
+        <source>Make sure you can connect to the Internet, then try again.</source>
+        <translation>Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>New Tuning</source>
         <translation>Neue Stimmung</translation>
     </message>

@@ -140,6 +140,14 @@
         <translation>Check that you may change the folder %@, then try again.</translation>
     </message>
     <message>
+        <source>Could not connect to the update server.</source>
+        <translation>Could not connect to the update server.</translation>
+    </message>
+    <message>
+        <source>Make sure you can connect to the Internet, then try again.</source>
+        <translation>Make sure you can connect to the Internet, then try again.</translation>
+    </message>
+    <message>
         <source>New Tuning</source>
         <translation>New Tuning</translation>
     </message>

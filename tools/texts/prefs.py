@@ -33,6 +33,13 @@ FRETLY = {
     "Check that you may change the folder %@, then try again.": (
         "Check that you may change the folder %@, then try again.",
         "Prüfen Sie, ob Sie den Ordner %@ ändern dürfen, und versuchen Sie es erneut."),
+    # Check now.
+    "Could not connect to the update server.": (
+        "Could not connect to the update server.",
+        "Keine Verbindung zum Update-Server."),
+    "Make sure you can connect to the Internet, then try again.": (
+        "Make sure you can connect to the Internet, then try again.",
+        "Prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut."),
     # The tuning composer.
     "New Tuning": ("New Tuning", "Neue Stimmung"),
     "Edit Tuning": ("Edit Tuning", "Stimmung bearbeiten"),
