@@ -159,6 +159,7 @@ void KTPreferencesPanelController::awakeFromNib() {
 
     fillDetunePopUp();
     fillNeedleThicknessPopUp();
+    fillPitchEstimatorPopUp();
     KTShowAsSecondaryText(ui_->advancedHint);
     KTShowAsSecondaryText(ui_->updateHint);
     ui_->minAmplitudeSlider->setRange(0, int(kMinAmplitudeSliderMaximum * kSliderScale));
@@ -188,6 +189,13 @@ void KTPreferencesPanelController::awakeFromNib() {
         ui_->extendedPrecisionStepper->setValue(prefs.extendedPrecision());
     }
 
+    {
+        const QSignalBlocker blocker(ui_->referencePitchStepper);
+        ui_->referencePitchStepper->setValue(prefs.referencePitch());
+    }
+    ui_->pitchEstimatorPopUp->setCurrentIndex(
+        ui_->pitchEstimatorPopUp->findData(int(prefs.pitchEstimator())));
+
     const int thicknessTag = int(prefs.needleThickness() * 10.0f);
     ui_->needleThicknessPopUp->setCurrentIndex(ui_->needleThicknessPopUp->findData(thicknessTag));
 
@@ -216,6 +224,13 @@ void KTPreferencesPanelController::fillNeedleThicknessPopUp() {
     popUp->setIconSize(QSize(28, 14));
 }
 
+void KTPreferencesPanelController::fillPitchEstimatorPopUp() {
+    ui_->pitchEstimatorPopUp->addItem(KTLocalizedQString("Precise"),
+                                      int(KTPitchEstimatorKind::precise));
+    ui_->pitchEstimatorPopUp->addItem(KTLocalizedQString("Classic"),
+                                      int(KTPitchEstimatorKind::classic));
+}
+
 void KTPreferencesPanelController::connectControls() {
     for (KTColorWell* well : {ui_->needleColorWell, ui_->backgroundColorWell})
         connect(well, &QPushButton::clicked, this, [this, well] { colorWellClicked(well); });
@@ -227,6 +242,10 @@ void KTPreferencesPanelController::connectControls() {
             [this] { extendedPrecisionChanged(ui_->extendedPrecisionStepper); });
     connect(ui_->detunePopUp, &QComboBox::activated, this,
             [this] { changeSteps(ui_->detunePopUp); });
+    connect(ui_->referencePitchStepper, &QDoubleSpinBox::valueChanged, this,
+            [this] { referencePitchChanged(ui_->referencePitchStepper); });
+    connect(ui_->pitchEstimatorPopUp, &QComboBox::activated, this,
+            [this] { pitchEstimatorChanged(ui_->pitchEstimatorPopUp); });
     for (QSlider* slider : {ui_->minAmplitudeSlider, ui_->minHarmonicSlider})
         connect(slider, &QSlider::valueChanged, this,
                 [this, slider] { advancedSliderChanged(slider); });
@@ -323,6 +342,15 @@ void KTPreferencesPanelController::extendedPrecisionChanged(QDoubleSpinBox* send
 void KTPreferencesPanelController::changeSteps(QComboBox* sender) {
     if (delegate_)
         delegate_->detunedStepsChanged(float(sender->currentData().toInt()));
+}
+
+void KTPreferencesPanelController::referencePitchChanged(QDoubleSpinBox* sender) {
+    KTPreferencesManager::sharedInstance().setReferencePitch(float(sender->value()));
+}
+
+void KTPreferencesPanelController::pitchEstimatorChanged(QComboBox* sender) {
+    KTPreferencesManager::sharedInstance().setPitchEstimator(
+        KTPitchEstimatorKind(sender->currentData().toInt()));
 }
 
 float KTPreferencesPanelController::sliderValue(const QSlider* slider) {
@@ -667,6 +695,12 @@ QComboBox* KTPreferencesPanelController::tuningPopUp() const {
 }
 QComboBox* KTPreferencesPanelController::detunePopUp() const {
     return ui_->detunePopUp;
+}
+QDoubleSpinBox* KTPreferencesPanelController::referencePitchStepper() const {
+    return ui_->referencePitchStepper;
+}
+QComboBox* KTPreferencesPanelController::pitchEstimatorPopUp() const {
+    return ui_->pitchEstimatorPopUp;
 }
 QComboBox* KTPreferencesPanelController::needleThicknessPopUp() const {
     return ui_->needleThicknessPopUp;

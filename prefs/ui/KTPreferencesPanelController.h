@@ -66,6 +66,9 @@ public:
     void checkDrawExtendedChanged(QCheckBox* sender);
     void extendedPrecisionChanged(QDoubleSpinBox* sender);
     void changeSteps(QComboBox* sender);
+    // Stored only: the application follows both preferences at once.
+    void referencePitchChanged(QDoubleSpinBox* sender);
+    void pitchEstimatorChanged(QComboBox* sender);
     void advancedSliderChanged(QSlider* sender);
     void revertToDefaults();
     void checkUpdatesChanged(QCheckBox* sender);
@@ -99,6 +102,8 @@ public:
     // The controls, for the application's tests.
     QComboBox* tuningPopUp() const;
     QComboBox* detunePopUp() const;
+    QDoubleSpinBox* referencePitchStepper() const;
+    QComboBox* pitchEstimatorPopUp() const;
     QComboBox* needleThicknessPopUp() const;
     KTColorWell* needleColorWell() const;
     KTColorWell* backgroundColorWell() const;
@@ -122,6 +127,7 @@ protected:
 private:
     void fillDetunePopUp();
     void fillNeedleThicknessPopUp();
+    void fillPitchEstimatorPopUp();
     void connectControls();
     void colorWellClicked(KTColorWell* well);
     void colorPanelChangedColor(const QColor& color);

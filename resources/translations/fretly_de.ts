@@ -104,6 +104,14 @@
         <translation>Farben</translation>
     </message>
     <message>
+        <source>Precise</source>
+        <translation>Genau</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Klassisch</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Hinzufügen …</translation>
     </message>
@@ -458,6 +466,26 @@
     <message>
         <source>Detune:</source>
         <translation>Verstimmen:</translation>
+    </message>
+    <message>
+        <source>Reference pitch:</source>
+        <translation>Kammerton:</translation>
+    </message>
+    <message>
+        <source>The pitch of the A above middle C that all targets follow (440 Hz is concert pitch)</source>
+        <translation>Die Tonhöhe des eingestrichenen A, der alle Zieltöne folgen (440 Hz ist der Kammerton)</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Pitch detection:</source>
+        <translation>Tonerkennung:</translation>
+    </message>
+    <message>
+        <source>Precise is the most accurate; Classic is the original method, for comparing with older readings</source>
+        <translation>„Genau“ misst am genauesten; „Klassisch“ ist das ursprüngliche Verfahren, zum Vergleich mit älteren Messungen</translation>
     </message>
     <message>
         <source>Shift all six target notes by whole steps</source>

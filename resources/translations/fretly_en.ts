@@ -104,6 +104,14 @@
         <translation>Colors</translation>
     </message>
     <message>
+        <source>Precise</source>
+        <translation>Precise</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Add...</translation>
     </message>
@@ -426,6 +434,26 @@
     <message>
         <source>Detune:</source>
         <translation>Detune:</translation>
+    </message>
+    <message>
+        <source>Reference pitch:</source>
+        <translation>Reference pitch:</translation>
+    </message>
+    <message>
+        <source>The pitch of the A above middle C that all targets follow (440 Hz is concert pitch)</source>
+        <translation>The pitch of the A above middle C that all targets follow (440 Hz is concert pitch)</translation>
+    </message>
+    <message>
+        <source> Hz</source>
+        <translation> Hz</translation>
+    </message>
+    <message>
+        <source>Pitch detection:</source>
+        <translation>Pitch detection:</translation>
+    </message>
+    <message>
+        <source>Precise is the most accurate; Classic is the original method, for comparing with older readings</source>
+        <translation>Precise is the most accurate; Classic is the original method, for comparing with older readings</translation>
     </message>
     <message>
         <source>Shift all six target notes by whole steps</source>

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QSlider>
@@ -148,6 +149,22 @@ TEST_F(AppPreferencesTest, DetuningShiftsTheTargetsOfTheRunningWorker) {
     EXPECT_TRUE(weakWorker.expired()); // replaced by a worker for the new tuning
     EXPECT_NEAR(targetOfString(0), 73.42f, 0.01f);
     EXPECT_EQ(controller->stringMatrix()->button(0)->text(), "D2");
+}
+
+TEST_F(AppPreferencesTest, TheReferencePitchAndTheEstimatorReachTheRunningWorker) {
+    KTPreferencesPanelController& panel = openPreferences();
+    panel.referencePitchStepper()->setValue(432.0);
+    QApplication::processEvents();
+    EXPECT_NEAR(targetOfString(1), 110.0f * 432.0f / 440.0f, 0.01f);
+    // 110 Hz now stands above the lowered A.
+    const auto sharp = nextReadingOfString(1);
+    ASSERT_TRUE(sharp);
+    EXPECT_NEAR(*sharp, 12.0f * std::log2(440.0f / 432.0f), 0.1f);
+
+    pick(panel.pitchEstimatorPopUp(), "Classic");
+    QApplication::processEvents();
+    EXPECT_EQ(controller->tuningThread()->frequency()->pitchEstimator(),
+              KTPitchEstimatorKind::classic);
 }
 
 TEST_F(AppPreferencesTest, TheThresholdSlidersReachTheRunningWorker) {

@@ -17,6 +17,8 @@ FRETLY = {
     "%1 steps down": ("%1 steps down", "%1 Halbtöne tiefer"),
     "%1 pt": ("%1 pt", "%1 pt"),
     "Colors": ("Colors", "Farben"),
+    "Precise": ("Precise", "Genau"),
+    "Classic": ("Classic", "Klassisch"),
     # Tuning pop-up and deleting a tuning.
     "Add...": ("Add...", "Hinzufügen …"),
     "Edit...": ("Edit...", "Bearbeiten …"),
@@ -77,6 +79,15 @@ CONTEXTS = {
         "Tuning:": "Stimmung:",
         "The six target notes the tuner listens for": "Die sechs Zieltöne, auf die das Stimmgerät hört",
         "Detune:": "Verstimmen:",
+        "Reference pitch:": "Kammerton:",
+        "The pitch of the A above middle C that all targets follow (440 Hz is concert pitch)":
+            "Die Tonhöhe des eingestrichenen A, der alle Zieltöne folgen (440 Hz ist der "
+            "Kammerton)",
+        " Hz": " Hz",
+        "Pitch detection:": "Tonerkennung:",
+        "Precise is the most accurate; Classic is the original method, for comparing with older readings":
+            "„Genau“ misst am genauesten; „Klassisch“ ist das ursprüngliche Verfahren, zum "
+            "Vergleich mit älteren Messungen",
         "Shift all six target notes by whole steps": "Alle sechs Zieltöne um ganze Halbtöne verschieben",
         "Needle color:": "Zeigerfarbe:",
         "Color of the needle": "Farbe des Zeigers",

@@ -314,6 +314,24 @@ TEST_F(PreferencesPanelTest, DetuningGoesToTheDelegateAndIsNotStored) {
     EXPECT_EQ(delegate->calls.back().operation, "tuningDidChange");
 }
 
+TEST_F(PreferencesPanelTest, ReferencePitchAndEstimatorAreStored) {
+    prefs().setReferencePitch(442.0f);
+    KTPreferencesPanelController& panel = open();
+    EXPECT_DOUBLE_EQ(panel.referencePitchStepper()->value(), 442.0);
+    EXPECT_EQ(panel.pitchEstimatorPopUp()->currentText(), "Precise");
+    DefaultsChanges changes;
+    panel.referencePitchStepper()->stepDown();
+    EXPECT_EQ(prefs().referencePitch(), 441.0f);
+    // The stepper keeps to the range the store accepts.
+    panel.referencePitchStepper()->setValue(400.0);
+    EXPECT_EQ(prefs().referencePitch(), 415.0f);
+    pick(panel.pitchEstimatorPopUp(), "Classic");
+    EXPECT_EQ(prefs().pitchEstimator(), KTPitchEstimatorKind::classic);
+    EXPECT_EQ(changes.n, 3);
+    // Nothing of this goes to the delegate: the application follows the store.
+    EXPECT_EQ(delegate->count("detune") + delegate->count("minAmplitude"), 0u);
+}
+
 TEST_F(PreferencesPanelTest, TheWheelChangesNeitherTuningNorDetuning) {
     KTPreferencesPanelController& panel = open();
     delegate->calls.clear();
