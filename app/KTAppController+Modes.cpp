@@ -20,9 +20,9 @@ void KTAppController::setIsInAutomode(bool flag) {
     for (QAbstractButton* cell : stringMatrix_->buttons())
         cell->setEnabled(!flag);
     KTPreferencesManager::sharedInstance().setIsInAutoMode(flag);
-    stopTuningThread();
+    // The worker knows nothing of the mode: results are read by mode as
+    // they arrive, so the loop goes on undisturbed.
     isInAutomode_ = flag;
-    startTuningThread();
     ui_->autotuneButton->setChecked(flag);
     if (!flag) {
         selectStringCell(0);
@@ -45,10 +45,9 @@ void KTAppController::toggleBetweenAutoAndManualTuning(QObject* sender) {
     updateMenuState();
 }
 
+// The worker reads the string atomically at its next window.
 void KTAppController::setSelectedGuitarString(unsigned string) {
-    stopTuningThread();
     selectedGuitarString_.store(string);
-    startTuningThread();
 }
 
 void KTAppController::stringSelectionDidChange(QObject* sender) {

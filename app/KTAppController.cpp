@@ -223,26 +223,22 @@ void KTAppController::restartTuningThreadWithSteps(float steps) {
     startTuningThread();
 }
 
+// The worker takes the new tones and thresholds over before its next
+// window; it is not stopped for them.
 void KTAppController::detunedStepsChanged(float steps) {
     detunedSteps_ = steps;
-    stopTuningThread();
     if (tuningThread_)
         tuningThread_->setFrequencies(standardFrequenciesForSteps(steps));
-    startTuningThread();
 }
 
 void KTAppController::minAmplitudeChanged(float value) {
-    stopTuningThread();
     if (tuningThread_)
         tuningThread_->setMinAmplitude(value);
-    startTuningThread();
 }
 
 void KTAppController::minHarmonicChanged(float value) {
-    stopTuningThread();
     if (tuningThread_)
         tuningThread_->setMinHarmonic(value);
-    startTuningThread();
 }
 
 void KTAppController::tuningDidChange() {
@@ -263,10 +259,8 @@ void KTAppController::preferencesDidChange() {
         return;
     referencePitch_ = reference;
     readoutView_->setReferencePitch(reference);
-    stopTuningThread();
     if (tuningThread_)
         tuningThread_->setFrequencies(standardFrequenciesForSteps(detunedSteps_));
-    startTuningThread();
 }
 
 void KTAppController::setAmplitudesWindowShown(bool shown) {

@@ -2,7 +2,9 @@
 
 #include "framework/KTLog.h"
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 KTAudioDeviceReader::KTAudioDeviceReader(std::shared_ptr<KTAudioDevice> device,
                                          KTPitchEstimatorKind estimator)
@@ -41,19 +43,37 @@ int KTAudioDeviceReader::numberOfChannels() const {
     return device_ ? int(device_->channelsForDirection(kKTRecordDirection)) : 0;
 }
 
+// Sleeps one poll, woken early when the run flag is cleared; false then.
+bool KTAudioDeviceReader::sleepOnePoll() const {
+    if (runFlag_)
+        return runFlag_->sleepWhileSet(kPollInterval);
+    std::this_thread::sleep_for(kPollInterval);
+    return true;
+}
+
 // Polls rather than waits on a signal: the I/O thread must not lock or
-// notify. False when the device vanished or the wait raised.
-bool KTAudioDeviceReader::waitForFullWindow() {
+// notify. Looks at the run flag every poll and gives up at the deadline.
+KTAudioDeviceReader::Wait KTAudioDeviceReader::waitForFullWindow() {
+    const auto deadline = std::chrono::steady_clock::now() + kWindowDeadline;
     try {
         while (currentBufferCount() != kWindowLength) {
-            std::this_thread::sleep_for(kPollInterval);
+            if (!sleepOnePoll() || !shouldRun())
+                return Wait::Stopped;
             if (!device_->deviceIsStillAvailable())
-                return false;
+                return Wait::Failed;
+            if (currentBufferCount() != kWindowLength &&
+                std::chrono::steady_clock::now() >= deadline) {
+                if (!std::exchange(stalled_, true))
+                    KTLogErrors("No full window from the input device within %d ms",
+                                int(kWindowDeadline.count()));
+                return Wait::Failed;
+            }
         }
-        return true;
+        stalled_ = false;
+        return Wait::Full;
     } catch (...) {
         KTLogErrors("Catched exception while reading data");
-        return false;
+        return Wait::Failed;
     }
 }
 
@@ -71,10 +91,20 @@ void KTAudioDeviceReader::takeUpRequestedEstimator() {
 
 bool KTAudioDeviceReader::readSamples() {
     takeUpRequestedEstimator();
-    if (!device_ || !device_->deviceStart())
+    if (!device_ || !shouldRun() || !device_->deviceStart())
         return false;
-    if (!waitForFullWindow())
+    switch (waitForFullWindow()) {
+    case Wait::Full:
+        break;
+    case Wait::Stopped:
+        // A stopped worker leaves no stream running behind it; once the
+        // device has stopped, the I/O procedure no longer writes.
+        device_->deviceStop();
+        localBufferCount_.store(0, std::memory_order_relaxed);
         return false;
+    case Wait::Failed:
+        return false;
+    }
     device_->deviceStop();
     localBufferCount_.store(0, std::memory_order_relaxed);
     frequency_ = fourier_->frequencyFromBuffer(localBuffer_.get(), kWindowLength);
@@ -93,18 +123,19 @@ KTAudioStatus myInputIOProc(KTAudioDeviceID, const KTAudioTimeStamp*,
     if (!inputData || inputData->mNumberBuffers == 0)
         return 0;
     const KTAudioBuffer& first = inputData->mBuffers[0];
-    const int channels = reader->numberOfChannels();
-    if (channels <= 0 || !first.mData)
+    const uint32_t channels = first.mNumberChannels;
+    if (channels == 0 || !first.mData)
         return 0;
     const auto* samples = static_cast<const float*>(first.mData);
-    const uint32_t frames = first.mDataByteSize / (sizeof(float) * uint32_t(channels));
-    float* window = reader->buffer();
-    for (uint32_t f = 0; f < frames; ++f) {
-        const unsigned count = reader->currentBufferCount();
-        if (count == KTAudioDeviceReader::kWindowLength)
-            break;
-        window[count] = samples[size_t(f) * channels];
-        reader->incrementCurrentBufferCount();
-    }
+    const uint32_t frames = first.mDataByteSize / (sizeof(float) * channels);
+    // Only this thread raises the count, so it is read once and published
+    // once, after the copies (the release store is the hand-over).
+    const unsigned count = reader->currentBufferCount();
+    const uint32_t take = std::min(frames, KTAudioDeviceReader::kWindowLength - count);
+    float* window = reader->buffer() + count;
+    for (uint32_t f = 0; f < take; ++f)
+        window[f] = samples[size_t(f) * channels];
+    if (take > 0)
+        reader->advanceCurrentBufferCount(take);
     return 0;
 }

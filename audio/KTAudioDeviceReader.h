@@ -12,6 +12,7 @@
 // start of its next window.
 #include "analysis/KTPitchEstimator.h"
 #include "audio/KTAudioDevice.h"
+#include "framework/KTRunFlag.h"
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +24,9 @@ class KTAudioDeviceReader {
 public:
     static constexpr unsigned kWindowLength = KTPitchEstimator::kFourierArrayLength;
     static constexpr std::chrono::microseconds kPollInterval{190000};
+    // A window that is not full by then (an input that sends nothing, a
+    // stalled sound server) ends the wait; the device is left running.
+    static constexpr std::chrono::milliseconds kWindowDeadline{5000};
 
     // Registers myInputIOProc with `device` (initWithDevice:). Throws what
     // the estimator throws for a rate it cannot work with.
@@ -34,9 +38,14 @@ public:
     KTAudioDeviceReader& operator=(const KTAudioDeviceReader&) = delete;
 
     // Captures and analyses one window; false when the device cannot be
-    // started or vanished while the window filled (it is then left running
-    // and the next call waits for the same window).
+    // started, vanished while the window filled or sent no full window
+    // before the deadline (it is then left running and the next call waits
+    // for the same window), or when the run flag was cleared (the device is
+    // then stopped and the window emptied). Worker thread.
     bool readSamples();
+    // The flag that readSamples looks at every poll; cleared, it ends the
+    // wait at once. None: only the deadline ends it.
+    void setRunFlag(std::shared_ptr<const KTRunFlag> flag) { runFlag_ = std::move(flag); }
     float frequency() const { return frequency_; }
     // The spectrum of the window that gave frequency().
     std::optional<std::vector<float>> amplitudes();
@@ -44,13 +53,18 @@ public:
     const std::shared_ptr<KTAudioDevice>& device() const { return device_; }
     void setDevice(std::shared_ptr<KTAudioDevice> device);
 
-    // Used by the I/O procedure.
+    // Used by the I/O procedure, which takes the channel count from the
+    // buffer it is handed and asks the device nothing.
     float* buffer() { return localBuffer_.get(); }
     unsigned currentBufferCount() const {
         return localBufferCount_.load(std::memory_order_acquire);
     }
     void incrementCurrentBufferCount() {
         localBufferCount_.store(localBufferCount_.load(std::memory_order_relaxed) + 1,
+                                std::memory_order_release);
+    }
+    void advanceCurrentBufferCount(unsigned frames) {
+        localBufferCount_.store(localBufferCount_.load(std::memory_order_relaxed) + frames,
                                 std::memory_order_release);
     }
     int numberOfChannels() const;
@@ -69,8 +83,11 @@ public:
     void setMinHarmonic(float value) { fourier_->setMinHarmonic(value); }
 
 private:
-    bool waitForFullWindow();
+    enum class Wait { Full, Stopped, Failed };
+    Wait waitForFullWindow();
     void takeUpRequestedEstimator();
+    bool shouldRun() const { return !runFlag_ || runFlag_->isSet(); }
+    bool sleepOnePoll() const;
 
     std::unique_ptr<KTPitchEstimator> fourier_;
     std::atomic<KTPitchEstimatorKind> requestedEstimator_;
@@ -80,11 +97,16 @@ private:
     // device is stopped.
     std::atomic<uint32_t> localBufferCount_{0};
     std::unique_ptr<float[]> localBuffer_;
+    std::shared_ptr<const KTRunFlag> runFlag_;
+    // Set once a wait has missed its deadline, so that a silent input is
+    // logged once and not at every deadline.
+    bool stalled_ = false;
 };
 
 // The reader's I/O procedure; the client data is the reader. Copies the
-// first channel of the first buffer into the window until it is full and
-// drops the rest. Always returns 0.
+// first channel of the first buffer (its channel count is the buffer's
+// mNumberChannels) into the window until it is full and drops the rest.
+// Neither locks, allocates, logs nor calls the hardware layer. Always 0.
 KTAudioStatus myInputIOProc(KTAudioDeviceID device, const KTAudioTimeStamp* now,
                             const KTAudioBufferList* inputData, const KTAudioTimeStamp* inputTime,
                             KTAudioBufferList* outputData, const KTAudioTimeStamp* outputTime,

@@ -130,7 +130,9 @@ TEST_F(AppControllerTest, DebugMenuStaysWhenDebugIsOnAndSetsTheLogLevel) {
     EXPECT_TRUE(level5->isChecked());
 }
 
-TEST_F(AppControllerTest, ModeChangesRestartTheWorkerOnlyWhenTheModeChanges) {
+// Mode, string, detuning and thresholds reach the running worker without a
+// restart, so that no click waits for a capture in progress.
+TEST_F(AppControllerTest, ModeStringAndThresholdChangesKeepTheWorkerRunning) {
     hardware->addDevice(liveInput("in", "Line In"));
     prefs().setIsInAutoMode(true);
     launch();
@@ -146,8 +148,12 @@ TEST_F(AppControllerTest, ModeChangesRestartTheWorkerOnlyWhenTheModeChanges) {
     EXPECT_EQ(controller->selectedGuitarString(), 0u);
     EXPECT_EQ(controller->stringMatrix()->checkedId(), 0);
     EXPECT_TRUE(controller->stringMatrix()->button(3)->isEnabled());
-    EXPECT_EQ(controller->tuningThread().get(), worker); // the same worker, restarted
-    EXPECT_GT(worker->loopsStarted(), loops);
+    controller->minAmplitudeChanged(4.0f);
+    controller->detunedStepsChanged(-1.0f);
+    EXPECT_EQ(controller->tuningThread().get(), worker);
+    EXPECT_EQ(worker->loopsStarted(), loops);
+    EXPECT_TRUE(worker->isLoopRunning());
+    EXPECT_EQ(worker->minAmplitude(), 4.0f);
 
     // The checked mode item in manual mode shows "off"; choosing it flips it on.
     QAction* modeItem = controller->autoModeMenuItem();

@@ -55,6 +55,55 @@ TEST_F(KTAudioDeviceReaderTest, AStereoInputFillsTheWindowWithTheFirstChannel) {
         EXPECT_EQ(reader.buffer()[i], float(i));
 }
 
+// The callback trusts the buffer it is handed, not a query of the device: a
+// stream of two channels on a device that now reports one (or a query that
+// fails) still yields the first channel.
+TEST_F(KTAudioDeviceReaderTest, TheChannelCountComesFromTheBufferNotFromTheDevice) {
+    auto mono = device(KTVirtualInput("m", "Mono"));
+    KTAudioDeviceReader reader(mono);
+    hardware->addFault({KTVirtualCall::GetPropertyInfo});
+    hardware->addFault({KTVirtualCall::GetProperty});
+    std::vector<float> frames = numbered(4, 2);
+    KTAudioBufferList list{1, {{2, uint32_t(frames.size() * sizeof(float)), frames.data()}}};
+    myInputIOProc(mono->deviceID(), nullptr, &list, nullptr, nullptr, nullptr, &reader);
+    hardware->clearFaults();
+    ASSERT_EQ(reader.currentBufferCount(), 4u);
+    for (unsigned i = 0; i < 4; ++i)
+        EXPECT_EQ(reader.buffer()[i], float(i));
+}
+
+// An input that sends nothing ends the read at the deadline, logged once for
+// the whole silence; the device stays started for the next read.
+TEST_F(KTAudioDeviceReaderTest, ASilentInputEndsTheReadAtTheDeadlineAndIsLoggedOnce) {
+    auto silent = device(KTVirtualInput("quiet", "Quiet"));
+    KTAudioDeviceReader reader(silent);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(reader.readSamples());
+    EXPECT_GE(std::chrono::steady_clock::now() - started, KTAudioDeviceReader::kWindowDeadline);
+    EXPECT_TRUE(hardware->isRunning(silent->deviceID()));
+    EXPECT_FALSE(reader.readSamples());
+    const std::string stall = "No full window from the input device within 5000 ms";
+    const auto messages = log.messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), stall), 1);
+}
+
+// A cleared run flag ends the wait within moments, and stops the device.
+TEST_F(KTAudioDeviceReaderTest, AClearedRunFlagEndsTheReadAndStopsTheDevice) {
+    auto silent = device(KTVirtualInput("quiet", "Quiet"));
+    KTAudioDeviceReader reader(silent);
+    auto flag = std::make_shared<KTRunFlag>(true);
+    reader.setRunFlag(flag);
+    auto read = std::async(std::launch::async, [&] { return reader.readSamples(); });
+    ASSERT_TRUE(
+        mainThread->pumpUntil([&] { return hardware->isRunning(silent->deviceID()); }, 2000));
+    hardware->deliver(silent->deviceID(), numbered(100, 1));
+    flag->set(false);
+    ASSERT_EQ(read.wait_for(1s), std::future_status::ready);
+    EXPECT_FALSE(read.get());
+    EXPECT_FALSE(hardware->isRunning(silent->deviceID()));
+    EXPECT_EQ(reader.currentBufferCount(), 0u);
+}
+
 TEST_F(KTAudioDeviceReaderTest, ACallbackWithMoreFramesThanRoomFillsExactlyAndDropsTheRest) {
     auto mono = device(KTVirtualInput("m", "Mono"));
     KTAudioDeviceReader reader(mono);

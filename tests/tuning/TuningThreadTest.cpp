@@ -104,19 +104,79 @@ TEST_F(KTTuningThreadTest, TheEstimatorChangesAtTheNextWindowOfARunningLoop) {
     EXPECT_NEAR(delegate->results.back()->frequency(), 113.0, 0.01);
 }
 
-TEST_F(KTTuningThreadTest, StopWaitsForTheCaptureInProgressAndNoCaptureStartsAfterIt) {
+// An input that sends nothing (a stalled interface, a pipe source without a
+// writer) must not keep the main thread waiting: the capture in progress
+// ends as soon as the run flag is cleared, and leaves the device stopped.
+TEST_F(KTTuningThreadTest, StopEndsACaptureOnASilentInputAtOnceAndLeavesTheDeviceStopped) {
     const KTAudioDeviceID id = add(KTVirtualInput("manual", "Manual")); // fed only by deliver()
     auto tuning = worker(KTAudioDevice::deviceWithID(id));
     tuning->start();
     ASSERT_TRUE(mainThread->pumpUntil([&] { return hardware->isRunning(id); }, 5000));
+    std::this_thread::sleep_for(300ms); // well inside the wait for a window
 
     auto stopped = std::async(std::launch::async, [&] { tuning->stop(); });
-    EXPECT_EQ(stopped.wait_for(400ms), std::future_status::timeout);
-    hardware->deliver(id, std::vector<float>(8192, 0.25f));
-    ASSERT_EQ(stopped.wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(stopped.wait_for(2s), std::future_status::ready);
     EXPECT_FALSE(tuning->isLoopRunning());
-    std::this_thread::sleep_for(300ms);
     EXPECT_FALSE(hardware->isRunning(id));
+    mainThread->pump();
+    EXPECT_TRUE(delegate->results.empty());
+}
+
+// Thresholds and tones changed while the loop runs reach the next windows
+// without a restart of the loop.
+TEST_F(KTTuningThreadTest, ChangesWhileRunningAreTakenOverWithoutARestart) {
+    auto tuning = worker(liveSine(110.0));
+    tuning->start();
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_EQ(tuning->frequency()->autoNote(), 1);
+
+    // One step up, every target moves: 110 Hz now lies a step below string 1.
+    tuning->setFrequencies(KTTone::guitarTonesWithFrequencies(kStandard, 1));
+    tuning->setMinAmplitude(3.5f);
+    EXPECT_EQ(tuning->minAmplitude(), 3.5f); // answered at once, applied later
+    delegate->results.clear();
+    ASSERT_TRUE(waitForResults(3));
+    EXPECT_NEAR(delegate->results.back()->autoDifference(), -1.0, 0.1);
+    tuning->stop();
+    EXPECT_EQ(tuning->frequency()->minAmplitude(), 3.5f);
+    EXPECT_EQ(tuning->loopsStarted(), 1);
+}
+
+// A delegate that keeps the worker inside a pass until the test has let go
+// of its own reference, and notes the thread it is destroyed on.
+class LastReferenceDelegate : public KTTuningThreadDelegate {
+public:
+    ~LastReferenceDelegate() override { *destroyedOn = std::this_thread::get_id(); }
+    unsigned selectedGuitarString() const override {
+        if (!entered.exchange(true))
+            inPass->set_value();
+        released.wait();
+        return 0;
+    }
+    mutable std::atomic<bool> entered{false};
+    void updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>&) override {}
+    std::shared_ptr<std::thread::id> destroyedOn = std::make_shared<std::thread::id>();
+    std::shared_ptr<std::promise<void>> inPass = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released;
+};
+
+TEST_F(KTTuningThreadTest, ADelegateReleasedDuringAPassIsDestroyedOnTheMainThread) {
+    std::promise<void> release;
+    auto owner = std::make_shared<LastReferenceDelegate>();
+    owner->released = release.get_future().share();
+    const auto destroyedOn = owner->destroyedOn;
+    auto inPass = owner->inPass->get_future();
+    std::weak_ptr<LastReferenceDelegate> watched = owner;
+    auto tuning = KTTuningThread::create(0, KTTone::guitarTonesWithFrequencies(kStandard, 0),
+                                         liveSine(110), watched);
+    tuning->start();
+    ASSERT_EQ(inPass.wait_for(10s), std::future_status::ready);
+    owner.reset(); // the worker's reference is now the last one
+    release.set_value();
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return watched.expired(); }, 5000));
+    tuning->stop();
+    mainThread->pump();
+    EXPECT_EQ(*destroyedOn, std::this_thread::get_id());
 }
 
 TEST_F(KTTuningThreadTest, ARefreshThatThrowsEndsTheLoopWithOneError) {

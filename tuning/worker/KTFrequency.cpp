@@ -32,6 +32,10 @@ bool KTFrequency::refreshAllData() {
     return true;
 }
 
+void KTFrequency::setRunFlag(std::shared_ptr<const KTRunFlag> flag) {
+    reader_->setRunFlag(std::move(flag));
+}
+
 std::optional<std::vector<float>> KTFrequency::amplitudes() {
     return reader_->amplitudes();
 }

@@ -15,6 +15,7 @@
 
 class KTAudioDevice;
 class KTAudioDeviceReader;
+class KTRunFlag;
 
 class KTFrequency {
 public:
@@ -33,6 +34,8 @@ public:
     // One measurement; blocks for one capture. False when the capture
     // failed, leaving every answer unchanged.
     virtual bool refreshAllData();
+    // The worker's run flag: cleared, it ends a capture in progress at once.
+    void setRunFlag(std::shared_ptr<const KTRunFlag> flag);
     float frequency() const { return frequency_; }
     // The power spectrum of the window that gave frequency().
     std::optional<std::vector<float>> amplitudes();

@@ -32,7 +32,13 @@ KTTuningThread::createWithAnalysis(std::unique_ptr<KTFrequency> frequency,
 
 KTTuningThread::KTTuningThread(std::unique_ptr<KTFrequency> frequency,
                                std::weak_ptr<KTTuningThreadDelegate> delegate)
-    : frequency_(std::move(frequency)), delegate_(std::move(delegate)) {}
+    : frequency_(std::move(frequency)), delegate_(std::move(delegate)) {
+    if (frequency_) {
+        frequency_->setRunFlag(runFlag_);
+        minAmplitude_ = frequency_->minAmplitude();
+        minHarmonic_ = frequency_->minHarmonic();
+    }
+}
 
 KTTuningThread::~KTTuningThread() = default;
 
@@ -65,19 +71,17 @@ bool KTTuningThread::isLoopRunning() const {
 }
 
 void KTTuningThread::setShouldRun(bool shouldRun) {
-    // Clearing the flag before waiting for the lock keeps the loop from
-    // taking the lock again for another capture in the moment between two
-    // passes (the mutex is not fair).
+    // Clearing the flag before waiting for the lock wakes a capture in
+    // progress, which then ends within moments, and keeps the loop from
+    // taking the lock again between two passes (the mutex is not fair).
     if (!shouldRun)
-        shouldRun_.store(false);
+        runFlag_->set(false);
     std::lock_guard lock(lock_);
-    shouldRun_.store(shouldRun);
-    { std::lock_guard loop(loop_->mutex); }
-    loop_->changed.notify_all(); // wakes a pause after a failed pass
+    runFlag_->set(shouldRun);
 }
 
 void KTTuningThread::run() {
-    while (shouldRun_.load()) {
+    while (runFlag_->isSet()) {
         const Pass pass = runOnePass();
         if (pass == Pass::Stopped || pass == Pass::Threw)
             break;
@@ -89,8 +93,9 @@ void KTTuningThread::run() {
 KTTuningThread::Pass KTTuningThread::runOnePass() {
     {
         std::lock_guard lock(lock_);
-        if (!shouldRun_.load())
+        if (!runFlag_->isSet())
             return Pass::Stopped;
+        applyPendingChanges();
         try {
             if (!frequency_ || !frequency_->refreshAllData())
                 return Pass::Failed;
@@ -99,12 +104,16 @@ KTTuningThread::Pass KTTuningThread::runOnePass() {
             return Pass::Threw;
         }
     }
-    auto delegate = delegate_.lock();
-    deliver(delegate ? delegate->selectedGuitarString() : 0u);
+    if (auto delegate = delegate_.lock())
+        deliver(std::move(delegate));
     return Pass::Delivered;
 }
 
-void KTTuningThread::deliver(unsigned selectedString) {
+// The delegate's reference travels with the result to the main thread and
+// is let go there: were the worker the last holder, the delegate (the
+// application controller) would otherwise be destroyed on this thread.
+void KTTuningThread::deliver(std::shared_ptr<KTTuningThreadDelegate> delegate) {
+    const unsigned selectedString = delegate->selectedGuitarString();
     const int note = frequency_->autoNote();
     auto result = std::make_shared<KTTuningResult>(
         note, frequency_->autoDifference(), frequency_->differenceForGuitarNote(selectedString));
@@ -112,16 +121,41 @@ void KTTuningThread::deliver(unsigned selectedString) {
     if (shouldSetArray_.load())
         result->setAmplitudes(frequency_->amplitudes());
     KTMainThread::perform(
-        [delegate = delegate_, result] {
-            if (auto d = delegate.lock())
-                d->updateViewsWithTuningResult(result);
-        },
+        [delegate = std::move(delegate), result] { delegate->updateViewsWithTuningResult(result); },
         false);
 }
 
 void KTTuningThread::pauseAfterFailedPass() {
-    std::unique_lock lock(loop_->mutex);
-    loop_->changed.wait_for(lock, kFailedPassPause, [this] { return !shouldRun_.load(); });
+    runFlag_->sleepWhileSet(kFailedPassPause);
+}
+
+void KTTuningThread::applyPendingChanges() {
+    Settings changes;
+    {
+        std::lock_guard lock(settingsMutex_);
+        std::swap(changes, pending_);
+    }
+    if (!frequency_)
+        return;
+    if (changes.frequencies)
+        frequency_->setGenuineFrequencies(*changes.frequencies);
+    if (changes.minAmplitude)
+        frequency_->setMinAmplitude(*changes.minAmplitude);
+    if (changes.minHarmonic)
+        frequency_->setMinHarmonic(*changes.minHarmonic);
+}
+
+// Keeps the change aside for the loop; with no loop running there is no one
+// to wait for, and it is applied at once.
+template <typename Change> void KTTuningThread::change(Change&& change) {
+    {
+        std::lock_guard lock(settingsMutex_);
+        change(pending_);
+    }
+    if (!isLoopRunning()) {
+        std::lock_guard lock(lock_);
+        applyPendingChanges();
+    }
 }
 
 void KTTuningThread::setPitchEstimator(KTPitchEstimatorKind kind) {
@@ -130,21 +164,20 @@ void KTTuningThread::setPitchEstimator(KTPitchEstimatorKind kind) {
 }
 
 void KTTuningThread::setFrequencies(const std::optional<KTToneList>& frequencies) {
-    if (frequency_)
-        frequency_->setGenuineFrequencies(frequencies);
+    change([&](Settings& s) { s.frequencies = frequencies; });
 }
 
 float KTTuningThread::minAmplitude() const {
-    return frequency_ ? frequency_->minAmplitude() : 0.0f;
+    std::lock_guard lock(settingsMutex_);
+    return frequency_ ? minAmplitude_ : 0.0f;
 }
 void KTTuningThread::setMinAmplitude(float value) {
-    if (frequency_)
-        frequency_->setMinAmplitude(value);
+    change([&](Settings& s) { s.minAmplitude = minAmplitude_ = value; });
 }
 float KTTuningThread::minHarmonic() const {
-    return frequency_ ? frequency_->minHarmonic() : 0.0f;
+    std::lock_guard lock(settingsMutex_);
+    return frequency_ ? minHarmonic_ : 0.0f;
 }
 void KTTuningThread::setMinHarmonic(float value) {
-    if (frequency_)
-        frequency_->setMinHarmonic(value);
+    change([&](Settings& s) { s.minHarmonic = minHarmonic_ = value; });
 }

@@ -3,8 +3,15 @@
 // per pass and hands each result to its delegate on the main thread.
 //
 // The one lock is held by the loop for exactly one refresh and by the main
-// thread only to change the run flag, so setShouldRun(false) waits for a
-// capture in progress; stop() returns only after the loop has ended.
+// thread only to change the run flag. Clearing the flag wakes a capture in
+// progress, which then ends at once, so setShouldRun(false) and stop()
+// return within a poll of the reader however silent or stalled the input
+// is; stop() returns only after the loop has ended.
+//
+// The tone list and the thresholds may be changed while the loop runs: the
+// change is kept aside and taken over by the loop before its next capture,
+// so that a user's change never waits for the audio.
+#include "framework/KTRunFlag.h"
 #include "analysis/KTPitchEstimator.h"
 #include "tuning/tones/KTTone.h"
 
@@ -41,7 +48,7 @@ public:
     void run();
 
     void setShouldRun(bool shouldRun);
-    bool shouldRun() const { return shouldRun_.load(); }
+    bool shouldRun() const { return runFlag_->isSet(); }
     bool isLoopRunning() const;
     // How many loops start() has begun, for diagnostics and tests.
     int loopsStarted() const { return loopsStarted_.load(); }
@@ -50,7 +57,7 @@ public:
     // Nothing without an analysis object.
     void setPitchEstimator(KTPitchEstimatorKind kind);
 
-    // Called while the loop is stopped.
+    // Main thread; taken over before the next capture when the loop runs.
     void setFrequencies(const std::optional<KTToneList>& frequencies);
     void setShouldSetArray(bool shouldSetArray) { shouldSetArray_.store(shouldSetArray); }
     bool shouldSetArray() const { return shouldSetArray_.load(); }
@@ -67,15 +74,32 @@ private:
                    std::weak_ptr<KTTuningThreadDelegate> delegate);
     enum class Pass { Delivered, Failed, Threw, Stopped };
     Pass runOnePass();
-    void deliver(unsigned selectedString);
+    void deliver(std::shared_ptr<KTTuningThreadDelegate> delegate);
     void pauseAfterFailedPass();
+    // Hands the changes kept aside to the analysis object. Called with the
+    // lock held, by the loop or by the main thread while no loop runs.
+    void applyPendingChanges();
+    template <typename Change> void change(Change&& change);
 
     std::unique_ptr<KTFrequency> frequency_;
     std::weak_ptr<KTTuningThreadDelegate> delegate_;
     std::atomic<bool> shouldSetArray_{false};
-    std::atomic<bool> shouldRun_{true};
+    const std::shared_ptr<KTRunFlag> runFlag_ = std::make_shared<KTRunFlag>(true);
     std::atomic<int> loopsStarted_{0};
     std::mutex lock_;
+
+    // Changes made by the main thread and not yet taken over by the loop,
+    // and the values last set (what the getters answer). Short lock: never
+    // held across a capture.
+    struct Settings {
+        std::optional<std::optional<KTToneList>> frequencies;
+        std::optional<float> minAmplitude;
+        std::optional<float> minHarmonic;
+    };
+    mutable std::mutex settingsMutex_;
+    Settings pending_;
+    float minAmplitude_ = 0.0f;
+    float minHarmonic_ = 0.0f;
 
     // Shared with the loop's thread, which announces the end of the loop
     // only after it has let go of the worker: once stop() returns, the
