@@ -2,7 +2,8 @@
 // [--estimator precise|classic] [--json]: runs the tuning worker on an input device and prints each
 // result as the tuner shows it, in the stored mode: automatically the string found and the
 // deviation from it; in manual mode (-isInAutoMode NO) the deviation from the string given by
-// --string. Needs no display; Ctrl-C or SIGTERM ends it after the capture in progress.
+// --string. Needs no display; Ctrl-C or SIGTERM ends it at once, with one line and the
+// shell's status for the signal.
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDevice.h"
 #include "audio/hal/KTPulseAudioHardware.h"
@@ -110,10 +111,11 @@ std::string noDeviceReason(const ListenOptions& options) {
     return "there is no audio input device (try --demo)";
 }
 
+// The signal that asked to stop, or 0.
 volatile std::sig_atomic_t stopRequested = 0;
 
-void requestStop(int) {
-    stopRequested = 1;
+void requestStop(int signal) {
+    stopRequested = signal;
 }
 
 // SIGINT and SIGTERM only set a flag while this lives; the event loop polls it.
@@ -181,8 +183,9 @@ private:
     }
 
     void check() {
-        if (stopRequested)
-            return finish(0);
+        if (const int signal = stopRequested)
+            return fail(std::string("stopped by ") + (signal == SIGINT ? "SIGINT" : "SIGTERM"),
+                        128 + signal);
         if (!device_->deviceIsStillAvailable())
             return fail("the input device went away");
         if (Clock::now() - lastReading_ > kSilenceLimit)
@@ -190,9 +193,9 @@ private:
                  std::to_string(std::chrono::seconds(kSilenceLimit).count()) + " s");
     }
 
-    void fail(const std::string& reason) {
+    void fail(const std::string& reason, int status = 1) {
         std::cerr << "fretly: " << reason << "\n";
-        finish(1);
+        finish(status);
     }
 
     void finish(int status) {

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -125,15 +126,42 @@ TEST(ListenTextTest, LinesShowTheDeviceTheReadingAndTheSignedDeviation) {
 
 class ListenStopTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(ListenStopTest, ASignalEndsTheRunCleanly) {
+TEST_P(ListenStopTest, ASignalEndsTheRunWithOneLineAndTheSignalsStatus) {
     FretlyProcess fretly;
     fretly.start({"--listen", "--demo", "--json"});
     ASSERT_TRUE(waitForLines(fretly, 2));
     ::kill(static_cast<pid_t>(fretly.process().processId()), GetParam());
     const FretlyRun run = fretly.finish(kListenTimeoutMs);
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.join('\n').toStdString();
+    EXPECT_EQ(run.exitCode, 128 + GetParam());
+    ASSERT_EQ(run.err.size(), 1) << run.err.join('\n').toStdString();
+    EXPECT_TRUE(run.err[0].startsWith("fretly: stopped by SIG")) << run.err[0].toStdString();
     EXPECT_GE(jsonLines(run.out).size(), 2u) << "every line printed is whole";
+}
+
+// A PulseAudio pipe source that nobody writes to sends nothing at all: the
+// run ends after the silence limit, and a signal ends it at once.
+TEST(ListenSilentTest, ASilentSourceEndsTheRunAndASignalEndsItAtOnce) {
+    PulseDaemon daemon;
+    ASSERT_TRUE(daemon.start()) << daemon.error();
+    {
+        FretlyProcess fretly;
+        fretly.start({"--listen", "--device", "fretly_pipe"});
+        const FretlyRun run = fretly.finish(30000);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.out.isEmpty());
+        ASSERT_EQ(run.err.size(), 1) << run.err.join('\n').toStdString();
+        EXPECT_TRUE(run.err[0].contains("no reading from the input device for 10 s"))
+            << run.err[0].toStdString();
+    }
+    FretlyProcess fretly;
+    fretly.start({"--listen", "--device", "fretly_pipe"});
+    ASSERT_TRUE(fretly.process().waitForStarted());
+    QThread::msleep(2000); // well inside a wait for a window
+    ::kill(static_cast<pid_t>(fretly.process().processId()), SIGTERM);
+    const FretlyRun run = fretly.finish(kListenTimeoutMs);
+    EXPECT_EQ(run.exitCode, 128 + SIGTERM);
+    ASSERT_EQ(run.err.size(), 1) << run.err.join('\n').toStdString();
+    EXPECT_EQ(run.err[0], "fretly: stopped by SIGTERM");
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ListenStopTest, ::testing::Values(SIGINT, SIGTERM),
