@@ -2,10 +2,13 @@
 
 #include "prefs/KTBinaryPropertyListCheck.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <plist/plist.h>
 #include <random>
@@ -69,16 +72,21 @@ std::optional<std::string> readSmallFile(const std::string& path, std::string& w
     return bytes.empty() ? std::nullopt : std::optional(std::move(bytes));
 }
 
-PlistPtr readDictionary(const std::string& path, std::string& whyNot) {
-    const std::optional<std::string> bytes = readSmallFile(path, whyNot);
-    if (!bytes)
+PlistPtr dictionaryFromBytes(std::string_view bytes, std::string& whyNot) {
+    if (bytes.empty()) {
+        whyNot = "empty";
         return nullptr;
-    if (!KTBinaryPropertyListIsSafe(*bytes)) {
+    }
+    if (bytes.size() > kKTMaximumTuningFileSize) {
+        whyNot = "larger than 1 MiB";
+        return nullptr;
+    }
+    if (!KTBinaryPropertyListIsSafe(bytes)) {
         whyNot = "not a property list that can be read safely";
         return nullptr;
     }
     plist_t root = nullptr;
-    plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
+    plist_from_memory(bytes.data(), static_cast<uint32_t>(bytes.size()), &root);
     PlistPtr owned(root);
     if (!owned) {
         whyNot = "not a property list";
@@ -91,16 +99,21 @@ PlistPtr readDictionary(const std::string& path, std::string& whyNot) {
     return owned;
 }
 
+// A text with a NUL byte inside is refused: libplist asserts (ends the
+// process) when asked to copy one.
 std::optional<std::string> stringValue(plist_t node) {
     if (!node || plist_get_node_type(node) != PLIST_STRING)
         return std::nullopt;
-    char* raw = nullptr;
-    plist_get_string_val(node, &raw);
-    std::unique_ptr<char, decltype(&std::free)> owned(raw, &std::free);
-    return raw ? std::optional<std::string>(raw) : std::nullopt;
+    uint64_t length = 0;
+    const char* text = plist_get_string_ptr(node, &length);
+    if (!text || std::char_traits<char>::length(text) != length)
+        return std::nullopt;
+    return std::string(text, length);
 }
 
-// Reals and integers are both numbers of Hz.
+// Reals and integers are both numbers of Hz. A number that no float can
+// hold (1e300, infinity, NaN) is refused here, before a conversion to float
+// that would be undefined.
 std::optional<float> numberValue(plist_t node) {
     if (!node)
         return std::nullopt;
@@ -108,6 +121,8 @@ std::optional<float> numberValue(plist_t node) {
     case PLIST_REAL: {
         double value = 0;
         plist_get_real_val(node, &value);
+        if (!std::isfinite(value) || std::abs(value) > double(std::numeric_limits<float>::max()))
+            return std::nullopt;
         return static_cast<float>(value);
     }
     case PLIST_UINT: {
@@ -136,6 +151,15 @@ std::optional<std::vector<T>> arrayValue(plist_t node, Convert convert) {
         values.push_back(std::move(*value));
     }
     return values;
+}
+
+// Tabs, line feeds and the like would break the one line per tuning of the
+// listings and have no place in a name shown in a menu.
+bool hasControlCharacter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
 }
 
 plist_t itemForKey(const PlistPtr& dict, const char* key) {
@@ -191,7 +215,12 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
 namespace KTTuningFile {
 
 std::optional<KTTuningDescription> readTuning(const std::string& path, std::string& whyNot) {
-    const PlistPtr dict = readDictionary(path, whyNot);
+    const std::optional<std::string> bytes = readSmallFile(path, whyNot);
+    return bytes ? tuningFromBytes(*bytes, whyNot) : std::nullopt;
+}
+
+std::optional<KTTuningDescription> tuningFromBytes(std::string_view bytes, std::string& whyNot) {
+    const PlistPtr dict = dictionaryFromBytes(bytes, whyNot);
     if (!dict)
         return std::nullopt;
     const std::optional<std::string> name = stringValue(itemForKey(dict, kKTTuningNameEntry));
@@ -209,11 +238,21 @@ std::optional<KTTuningDescription> readTuning(const std::string& path, std::stri
         whyNot = "\"Frequencies\" is not a list of six numbers";
         return std::nullopt;
     }
-    return KTTuningDescription{*name, std::move(*names), std::move(*frequencies)};
+    KTTuningDescription tuning{*name, std::move(*names), std::move(*frequencies)};
+    if (auto problem = whyInvalid(tuning)) {
+        whyNot = *problem;
+        return std::nullopt;
+    }
+    return tuning;
 }
 
 std::optional<KTNoteTable> readNoteTable(const std::string& path, std::string& whyNot) {
-    const PlistPtr dict = readDictionary(path, whyNot);
+    const std::optional<std::string> bytes = readSmallFile(path, whyNot);
+    return bytes ? noteTableFromBytes(*bytes, whyNot) : std::nullopt;
+}
+
+std::optional<KTNoteTable> noteTableFromBytes(std::string_view bytes, std::string& whyNot) {
+    const PlistPtr dict = dictionaryFromBytes(bytes, whyNot);
     if (!dict)
         return std::nullopt;
     auto names = arrayValue<std::string>(itemForKey(dict, kKTTuningNamesEntry), stringValue);
@@ -223,6 +262,18 @@ std::optional<KTNoteTable> readNoteTable(const std::string& path, std::string& w
         return std::nullopt;
     }
     return KTNoteTable{std::move(*names), std::move(*frequencies)};
+}
+
+std::optional<std::string> whyInvalid(const KTTuningDescription& tuning) {
+    if (tuning.name.empty() || hasControlCharacter(tuning.name))
+        return "\"Name\" is empty or holds a control character";
+    for (const std::string& note : tuning.names)
+        if (note.empty() || hasControlCharacter(note))
+            return "a note name is empty or holds a control character";
+    for (float frequency : tuning.frequencies)
+        if (!(frequency >= kKTLowestTuningFrequency && frequency <= kKTHighestTuningFrequency))
+            return "a frequency is not a number of Hz from 20 to 2000";
+    return std::nullopt;
 }
 
 std::string xmlForTuning(const KTTuningDescription& tuning) {

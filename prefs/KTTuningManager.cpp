@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -34,16 +36,50 @@ std::vector<std::string> tuningFilesIn(const std::string& folder) {
     return paths;
 }
 
-KTTuningDescriptions tuningsFromFiles(const std::vector<std::string>& paths) {
-    KTTuningDescriptions tunings;
+// Every listing reads the folders again, many times per change; a bad file
+// is logged the first time it is met for a reason, not at every listing.
+void logSkippedOnce(const std::string& path, const std::string& whyNot) {
+    static std::set<std::string> logged;
+    if (logged.insert(path + '\n' + whyNot).second)
+        KTLog("Skipped tuning file %@: %@", path, whyNot);
+}
+
+// The tunings of the files, each with the path it came from; a later file
+// of the same name replaces an earlier one.
+std::map<std::string, std::pair<KTTuningDescription, std::string>>
+tuningsWithPaths(const std::vector<std::string>& paths) {
+    std::map<std::string, std::pair<KTTuningDescription, std::string>> tunings;
     for (const std::string& path : paths) {
         std::string whyNot;
-        if (auto tuning = KTTuningFile::readTuning(path, whyNot))
-            tunings[tuning->name] = std::move(*tuning);
-        else
-            KTLog("Skipped tuning file %@: %@", path, whyNot);
+        if (auto tuning = KTTuningFile::readTuning(path, whyNot)) {
+            const std::string name = tuning->name;
+            tunings.insert_or_assign(name, std::make_pair(std::move(*tuning), path));
+        } else {
+            logSkippedOnce(path, whyNot);
+        }
     }
     return tunings;
+}
+
+KTTuningDescriptions tuningsFromFiles(const std::vector<std::string>& paths) {
+    KTTuningDescriptions tunings;
+    for (auto& [name, entry] : tuningsWithPaths(paths))
+        tunings[name] = std::move(entry.first);
+    return tunings;
+}
+
+// The custom tuning files whose "Name" is `name`, whatever they are called.
+std::vector<std::string> customFilesNamed(const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string& path : tuningFilesIn(KTTuningManager::savedTuningsDirectory())) {
+        std::string whyNot;
+        const auto tuning = KTTuningFile::readTuning(path, whyNot);
+        if (tuning && tuning->name == name)
+            found.push_back(path);
+        else if (!tuning)
+            logSkippedOnce(path, whyNot);
+    }
+    return found;
 }
 
 // A name that stands for exactly one file inside the custom tunings
@@ -56,6 +92,17 @@ bool isFileName(const std::string& name) {
 std::string customTuningPath(const std::string& name) {
     return (fs::path(KTTuningManager::savedTuningsDirectory()) / (name + "." + kTuningExtension))
         .string();
+}
+
+// Where a new tuning of that name goes: "<name>.plist", or "<name> 2.plist"
+// and so on when a file of that name holds something else, which is never
+// overwritten.
+std::string freeCustomTuningPath(const std::string& name) {
+    std::error_code ec;
+    std::string path = customTuningPath(name);
+    for (int n = 2; fs::exists(fs::symlink_status(path, ec)); ++n)
+        path = customTuningPath(name + " " + std::to_string(n));
+    return path;
 }
 
 } // namespace
@@ -118,26 +165,33 @@ bool KTTuningManager::customTuningsContainName(const std::string& name) const {
     return customTuningDescriptions().contains(name);
 }
 
+// Removes every custom file that holds the tuning, whatever it is called:
+// another file of the same name would otherwise take its place.
 bool KTTuningManager::deleteTuningWithName(const std::string& name) const {
-    if (!isFileName(name))
-        return false;
-    const fs::path path = customTuningPath(name);
-    std::error_code ec;
-    // A folder of that name is not a tuning file and stays.
-    const fs::file_status status = fs::symlink_status(path, ec);
-    if (ec || !fs::exists(status) || fs::is_directory(status))
-        return false;
-    return fs::remove(path, ec) && !ec;
+    bool removed = false;
+    for (const std::string& path : customFilesNamed(name)) {
+        std::error_code ec;
+        removed = (fs::remove(path, ec) && !ec) || removed;
+    }
+    return removed;
 }
 
+// A tuning already stored is replaced in the file that holds it (the one
+// the listings take, when there are several); a new one gets a file of its
+// own. The write goes through a temporary file, so the old file stays
+// whole when the new one cannot be written.
 bool KTTuningManager::addCustomTuning(const KTTuningDescription& description) const {
     if (!isFileName(description.name) || description.names.size() != kKTTuningStringCount ||
-        description.frequencies.size() != kKTTuningStringCount)
+        description.frequencies.size() != kKTTuningStringCount ||
+        KTTuningFile::whyInvalid(description))
         return false;
     const std::string directory = savedTuningsDirectory();
     if (!KTFileManager::createDirectoryRecursiveAtPath(directory)) {
         KTLog("Could not create diretory for Tunings (should be %@)", directory);
         return false;
     }
-    return KTTuningFile::writeTuning(description, customTuningPath(description.name));
+    const std::vector<std::string> stored = customFilesNamed(description.name);
+    const std::string path =
+        stored.empty() ? freeCustomTuningPath(description.name) : stored.back();
+    return KTTuningFile::writeTuning(description, path);
 }

@@ -43,13 +43,17 @@ public:
 
     bool customTuningsContainName(const std::string& name) const;
 
-    // True when the custom tuning file "<name>.plist" existed and was removed.
+    // True when a custom tuning of that name existed and its file (every
+    // file that holds it, whatever the file is called) was removed.
     bool deleteTuningWithName(const std::string& name) const;
 
-    // Writes "<name>.plist" in the custom tunings directory (made when
-    // missing), replacing a file of that name. False, touching nothing, for
-    // a name that cannot name a file there ("/", ".", "..", NUL, empty) or a
-    // description without six note names and six frequencies.
+    // Writes the tuning to the custom tunings directory (made when missing):
+    // over the file that already holds a tuning of that name, else to
+    // "<name>.plist", or "<name> 2.plist" and so on when that file holds
+    // something else. A failed write leaves the old file whole. False,
+    // touching nothing, for a name that cannot name a file there ("/", ".",
+    // "..", NUL, empty) or a description that is no tuning (six note names
+    // and six finite frequencies from 20 to 2000 Hz, no control characters).
     bool addCustomTuning(const KTTuningDescription& description) const;
 
 private:

@@ -43,6 +43,19 @@ std::string oversizedTuning() {
     return xml;
 }
 
+// A tuning file whose first frequency is written as `value`.
+std::string withFirstFrequency(const char* value) {
+    std::string xml = KTTuningFile::xmlForTuning(sixStringTuning("Bad value"));
+    const auto start = xml.find("<real>") + 6;
+    return xml.replace(start, xml.find("</real>") - start, value);
+}
+
+std::string withName(const std::string& name, const std::string& note = "E2") {
+    KTTuningDescription tuning = sixStringTuning(name);
+    tuning.names[0] = note;
+    return KTTuningFile::xmlForTuning(tuning);
+}
+
 std::string corpusFile(const std::string& name) {
     return fileContents(fs::path(FRETLY_TEST_DATA_DIR) / "bad" / name);
 }
@@ -75,6 +88,32 @@ const BadFile kBadFiles[] = {
     {"garbage.plist", "not a property list", fromCorpus},
     {"text.plist", "not a property list", fromCorpus},
     {"huge.plist", "larger than 1 MiB", [](const char*) { return oversizedTuning(); }},
+    {"frequency-nan.plist", "\"Frequencies\" is not a list of six numbers",
+     [](const char*) { return withFirstFrequency("nan"); }},
+    {"frequency-zero.plist", "a frequency is not a number of Hz from 20 to 2000",
+     [](const char*) { return withFirstFrequency("0"); }},
+    {"frequency-negative.plist", "a frequency is not a number of Hz from 20 to 2000",
+     [](const char*) { return withFirstFrequency("-82.41"); }},
+    {"frequency-too-low.plist", "a frequency is not a number of Hz from 20 to 2000",
+     [](const char*) { return withFirstFrequency("19.9"); }},
+    {"frequency-too-high.plist", "a frequency is not a number of Hz from 20 to 2000",
+     [](const char*) { return withFirstFrequency("2000.5"); }},
+    {"frequency-infinite.plist", "\"Frequencies\" is not a list of six numbers",
+     [](const char*) { return withFirstFrequency("inf"); }},
+    // No float holds it: converting it would be undefined.
+    {"frequency-beyond-float.plist", "\"Frequencies\" is not a list of six numbers",
+     [](const char*) { return withFirstFrequency("1e300"); }},
+    {"name-with-tab.plist", "\"Name\" is empty or holds a control character",
+     [](const char*) { return withName("Drop\tD"); }},
+    {"note-with-newline.plist", "a note name is empty or holds a control character",
+     [](const char*) { return withName("Drop D", "E2\nA2"); }},
+    // libplist asserts when asked to copy a text with a NUL inside.
+    {"note-with-nul.plist", "\"Names\" is not a list of six texts",
+     [](const char*) {
+         std::string xml = withName("Drop D", "E2xA2");
+         xml[xml.find("E2xA2") + 2] = '\0';
+         return xml;
+     }},
     // Deep enough to overflow libplist's recursive reader, still under 1 MiB.
     {"deep-binary.plist", "not a property list that can be read safely",
      [](const char*) { return nestedBinaryArrays(140000); }},
@@ -96,6 +135,7 @@ TEST_P(BadTuningFileTest, IsSkippedAndLoggedWhileOthersLoad) {
     const KTTuningDescriptions tunings = library.customTuningDescriptions();
     EXPECT_EQ(tunings.size(), 1u);
     EXPECT_TRUE(tunings.contains("Good"));
+    library.allTuningDescriptions(); // read again, as every listing does
     const std::string path = (customDir() / bad.file).string();
     EXPECT_EQ(logLinesWith("Skipped tuning file " + path + ": " + bad.reason), 1u)
         << (log.empty() ? "nothing logged" : log.front());

@@ -1,5 +1,6 @@
 #include "TuningLibraryFixture.h"
 
+#include <cmath>
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -109,10 +110,13 @@ TEST_F(TuningManagerTest, AddRefusesADescriptionThatWouldNotReadBack) {
     noNames.names.clear();
     EXPECT_FALSE(library.addCustomTuning(five));
     EXPECT_FALSE(library.addCustomTuning(noNames));
+    for (float bad : {std::nanf(""), 0.0f, -82.41f, 19.9f, 2000.5f, INFINITY})
+        EXPECT_FALSE(library.addCustomTuning(sixStringTuning("Bad", bad))) << bad;
+    EXPECT_FALSE(library.addCustomTuning(sixStringTuning("Tab\tname")));
     EXPECT_FALSE(fs::exists(customDir()));
 }
 
-TEST_F(TuningManagerTest, DeleteRemovesOnlyTheFileNamedAfterTheTuning) {
+TEST_F(TuningManagerTest, DeleteFindsTheTuningByTheNameInsideItsFile) {
     ASSERT_TRUE(library.addCustomTuning(sixStringTuning("Drop D")));
     EXPECT_TRUE(library.deleteTuningWithName("Drop D"));
     EXPECT_FALSE(library.deleteTuningWithName("Drop D"));
@@ -121,13 +125,37 @@ TEST_F(TuningManagerTest, DeleteRemovesOnlyTheFileNamedAfterTheTuning) {
     EXPECT_FALSE(library.deleteTuningWithName("Open G")) << "application tunings stay";
     EXPECT_TRUE(fs::exists(applicationDir() / "Open G.plist"));
 
-    ASSERT_TRUE(KTTuningFile::writeTuning(sixStringTuning("Renamed"), customDir() / "other.plist"));
-    EXPECT_FALSE(library.deleteTuningWithName("Renamed"));
-    EXPECT_TRUE(library.customTuningsContainName("Renamed"));
+    // "Delta" kept in "My tuning.plist" is deleted by its name; a file named
+    // after the tuning but holding another one stays.
+    ASSERT_TRUE(
+        KTTuningFile::writeTuning(sixStringTuning("Delta"), customDir() / "My tuning.plist"));
+    ASSERT_TRUE(KTTuningFile::writeTuning(sixStringTuning("Other"), customDir() / "Delta.plist"));
+    EXPECT_TRUE(library.deleteTuningWithName("Delta"));
+    EXPECT_FALSE(library.customTuningsContainName("Delta"));
+    EXPECT_FALSE(fs::exists(customDir() / "My tuning.plist"));
+    EXPECT_TRUE(library.customTuningsContainName("Other"));
 
     fs::create_directories(customDir() / "Folder.plist");
     EXPECT_FALSE(library.deleteTuningWithName("Folder"));
     EXPECT_TRUE(fs::is_directory(customDir() / "Folder.plist"));
+}
+
+TEST_F(TuningManagerTest, AddNeverOverwritesAFileThatHoldsAnotherTuning) {
+    fs::create_directories(customDir());
+    ASSERT_TRUE(
+        KTTuningFile::writeTuning(sixStringTuning("Delta"), customDir() / "My tuning.plist"));
+    ASSERT_TRUE(library.addCustomTuning(sixStringTuning("My tuning", 80.0f)));
+    const auto custom = library.customTuningDescriptions();
+    EXPECT_EQ(custom.at("Delta").frequencies[0], 82.41f);
+    EXPECT_EQ(custom.at("My tuning").frequencies[0], 80.0f);
+    EXPECT_TRUE(fs::exists(customDir() / "My tuning 2.plist"));
+
+    // Changing a stored tuning rewrites the file that holds it.
+    ASSERT_TRUE(library.addCustomTuning(sixStringTuning("Delta", 77.78f)));
+    EXPECT_FALSE(fs::exists(customDir() / "Delta.plist"));
+    EXPECT_EQ(library.customTuningDescriptions().at("Delta").frequencies[0], 77.78f);
+    std::string whyNot;
+    EXPECT_EQ(KTTuningFile::readTuning(customDir() / "My tuning.plist", whyNot)->name, "Delta");
 }
 
 // Every file below HOME with its contents.
