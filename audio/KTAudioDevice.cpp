@@ -285,8 +285,12 @@ bool KTAudioDevice::deviceStart() {
         return false;
     if (KTAudioDeviceAddIOProc(mDeviceID, mIOProc, mIOClientData))
         return false;
-    if (KTAudioDeviceStart(mDeviceID, mIOProc))
+    // A start that fails must not leave the layer holding the procedure and
+    // its client data (the reader), which may be gone by the next call.
+    if (KTAudioDeviceStart(mDeviceID, mIOProc)) {
+        KTAudioDeviceRemoveIOProc(mDeviceID, mIOProc);
         return false;
+    }
     mDeviceIOStarted = 1;
     return true;
 }

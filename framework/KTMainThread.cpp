@@ -1,5 +1,7 @@
 #include "framework/KTMainThread.h"
 
+#include "framework/KTLog.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
@@ -22,11 +24,17 @@ std::shared_ptr<KTMainThreadQueue> queue() {
     return installedQueue;
 }
 
+// Without a queue there is no main thread to hand the call to. Running it
+// here would do main-thread work on a worker or sound-server thread, and
+// keeping it would grow without bound while nobody installs a queue: it is
+// dropped, and said so.
 void perform(std::function<void()> call, bool waitUntilDone) {
-    if (auto q = queue())
+    if (auto q = queue()) {
         q->perform(std::move(call), waitUntilDone);
-    else
-        call();
+        return;
+    }
+    KTLogErrors("No main-thread queue: a call for the main thread was dropped");
+    call = nullptr;
 }
 
 bool isMainThread() {
@@ -39,7 +47,7 @@ bool isMainThread() {
 void KTQtMainThreadQueue::perform(std::function<void()> call, bool waitUntilDone) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) {
-        call();
+        KTLogErrors("No event loop: a call for the main thread was dropped");
         return;
     }
     if (waitUntilDone && isMainThread()) {

@@ -21,7 +21,9 @@ public:
 namespace KTMainThread {
 void setQueue(std::shared_ptr<KTMainThreadQueue> queue);
 std::shared_ptr<KTMainThreadQueue> queue();
-// Hands `call` to the installed queue; without a queue it runs at once.
+// Hands `call` to the installed queue. Without a queue the call is never run
+// on the caller's thread: it is dropped (destroyed unrun) and logged at
+// level 2, and a waiting caller returns at once.
 void perform(std::function<void()> call, bool waitUntilDone);
 bool isMainThread();
 } // namespace KTMainThread

@@ -103,7 +103,8 @@ std::shared_ptr<KTAudioDevice> chooseDevice(const ListenOptions& options) {
 }
 
 std::string noDeviceReason(const ListenOptions& options) {
-    const auto* pulse = dynamic_cast<const KTPulseAudioHardware*>(KTAudioHardware::current());
+    const auto pulse =
+        std::dynamic_pointer_cast<const KTPulseAudioHardware>(KTAudioHardware::current());
     if (pulse && !pulse->isConnected())
         return "no sound server answers, so there is no input device (try --demo)";
     if (!options.deviceUID.empty())

@@ -1,14 +1,15 @@
 #include "audio/hal/KTAudioHardware.h"
 
-#include <atomic>
 #include <mutex>
 
 namespace {
 
+// Every call of the layer holds its own reference to the backend for as
+// long as it runs, so that installing another backend never frees one that
+// a call is inside. The lock guards only the copy of the pointer; the I/O
+// path never comes here (backends call the procedures directly).
 std::mutex installMutex;
 std::shared_ptr<KTAudioHardware> installedHardware;
-// Read without the mutex on every call, the I/O path included.
-std::atomic<KTAudioHardware*> currentHardware{nullptr};
 
 } // namespace
 
@@ -48,19 +49,19 @@ const char* KTAudioStatusName(KTAudioStatus status) {
 
 std::shared_ptr<KTAudioHardware> KTAudioHardware::install(std::shared_ptr<KTAudioHardware> hw) {
     std::lock_guard lock(installMutex);
-    currentHardware.store(hw.get(), std::memory_order_release);
     std::swap(installedHardware, hw);
     return hw;
 }
 
-KTAudioHardware* KTAudioHardware::current() {
-    return currentHardware.load(std::memory_order_acquire);
+std::shared_ptr<KTAudioHardware> KTAudioHardware::current() {
+    std::lock_guard lock(installMutex);
+    return installedHardware;
 }
 
 namespace {
 
 template <typename Call> KTAudioStatus forward(Call&& call) {
-    KTAudioHardware* hw = KTAudioHardware::current();
+    const std::shared_ptr<KTAudioHardware> hw = KTAudioHardware::current();
     return hw ? call(*hw) : kAudioHardwareNotRunningError;
 }
 

@@ -125,10 +125,11 @@ public:
     virtual ~KTAudioHardware() = default;
 
     // Makes `hardware` the backend that every free function below uses and
-    // returns the one it replaces (keep it alive until nothing runs on it).
+    // returns the one it replaces. A call already running on the old one
+    // keeps it alive until it returns.
     static std::shared_ptr<KTAudioHardware> install(std::shared_ptr<KTAudioHardware> hardware);
-    // The installed backend, or null. Lock-free: the I/O path asks for it.
-    static KTAudioHardware* current();
+    // The installed backend, or null; the caller's reference keeps it alive.
+    static std::shared_ptr<KTAudioHardware> current();
 
     virtual KTAudioStatus getPropertyInfo(KTAudioPropertyID property, uint32_t* outSize,
                                           bool* outWritable) = 0;

@@ -23,7 +23,7 @@ struct KTVirtualAudioHardware::Device {
     double sampleTime = 0;
     std::thread pacer;
     bool stopPacer = false;
-    std::condition_variable_any wake;
+    std::condition_variable wake;
 };
 
 // Runs listener calls one after another on a thread of its own, as a sound
@@ -153,6 +153,12 @@ bool KTVirtualAudioHardware::isRunning(KTAudioDeviceID id) const {
     std::lock_guard lock(mutex_);
     const Device* device = find(id);
     return device && device->procs.anyRunning();
+}
+
+bool KTVirtualAudioHardware::hasIOProcs(KTAudioDeviceID id) const {
+    std::lock_guard lock(mutex_);
+    const Device* device = find(id);
+    return device && !device->procs.empty();
 }
 
 std::vector<KTVirtualPropertySet> KTVirtualAudioHardware::propertySets() const {
@@ -445,8 +451,7 @@ void KTVirtualAudioHardware::startPacing(Device& device) {
 
 // Joins the device's thread with the lock released: the thread takes the
 // lock for every delivery.
-void KTVirtualAudioHardware::stopPacing(Device& device,
-                                        std::unique_lock<std::recursive_mutex>& lock) {
+void KTVirtualAudioHardware::stopPacing(Device& device, std::unique_lock<std::mutex>& lock) {
     if (!device.pacer.joinable())
         return;
     device.stopPacer = true;

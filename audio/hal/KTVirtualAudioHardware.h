@@ -86,6 +86,8 @@ public:
 
     KTAudioDeviceState state(KTAudioDeviceID device) const;
     bool isRunning(KTAudioDeviceID device) const;
+    // Whether any I/O procedure is registered with the device, running or not.
+    bool hasIOProcs(KTAudioDeviceID device) const;
     std::vector<KTVirtualPropertySet> propertySets() const;
 
     // Hands frames to the running I/O procedures of `device` on this thread:
@@ -141,13 +143,13 @@ private:
     void announce(KTAudioDeviceID device, uint32_t channel, uint8_t isInput,
                   KTAudioPropertyID property);
     void startPacing(Device& device);
-    void stopPacing(Device& device, std::unique_lock<std::recursive_mutex>& lock);
+    void stopPacing(Device& device, std::unique_lock<std::mutex>& lock);
     void runPacing(Device& device);
     void deliverLocked(Device& device, const float* interleaved, uint32_t frames);
 
-    // Recursive: an I/O procedure runs with the lock held and may query the
-    // device it is called for.
-    mutable std::recursive_mutex mutex_;
+    // I/O procedures run with the lock held and must not call back into the
+    // layer (the reader's copies and counts, nothing else).
+    mutable std::mutex mutex_;
     std::map<KTAudioDeviceID, std::unique_ptr<Device>> devices_;
     KTAudioDeviceID nextID_ = 1;
     KTAudioDeviceID defaultInput_ = 0;

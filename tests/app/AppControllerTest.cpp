@@ -70,6 +70,10 @@ protected:
         prefs().setCheckForUpdates(false);
     }
     void TearDown() override {
+        // Results still queued hold the controller until they have run.
+        if (controller)
+            controller->stopTuningThread();
+        QCoreApplication::sendPostedEvents();
         controller.reset();
         KTAudioHardware::install(nullptr);
         KTMainThread::setQueue(nullptr);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace {
@@ -437,6 +438,7 @@ TEST_F(KTAudioDeviceTest, StartFailsWhenTheLayerRefuses) {
         hardware->addFault({.call = call});
         EXPECT_FALSE(device->deviceStart());
         EXPECT_FALSE(hardware->isRunning(id));
+        EXPECT_FALSE(hardware->hasIOProcs(id)) << "the layer keeps no procedure of a failed start";
         hardware->clearFaults();
         EXPECT_TRUE(device->deviceStart()); // a failed start leaves nothing stuck
     }
@@ -513,6 +515,56 @@ TEST_F(KTAudioDeviceNotifications, VolumeChangesNameTheListeningDevice) {
     hardware->changeVolume(id, 1, 1, 0.6f);
     settle();
     EXPECT_EQ(received.size(), 1u);
+}
+
+// A backend whose next property read waits until the test lets it go, and
+// that notes when it is destroyed: the real backends answer too fast to be
+// caught inside a call.
+class HeldBackend : public KTVirtualAudioHardware {
+public:
+    ~HeldBackend() override { *destroyed = true; }
+    KTAudioStatus deviceGetProperty(KTAudioDeviceID device, uint32_t channel, uint8_t isInput,
+                                    KTAudioPropertyID property, uint32_t* ioSize,
+                                    void* outData) override {
+        if (property == kAudioDevicePropertyNominalSampleRate) {
+            entered.set_value();
+            release.wait();
+            *destroyedDuringCall = *destroyed;
+        }
+        return KTVirtualAudioHardware::deviceGetProperty(device, channel, isInput, property, ioSize,
+                                                         outData);
+    }
+    std::promise<void> entered;
+    std::shared_future<void> release;
+    std::shared_ptr<bool> destroyed = std::make_shared<bool>(false);
+    std::shared_ptr<bool> destroyedDuringCall = std::make_shared<bool>(false);
+};
+
+TEST(KTAudioHardwareTest, ABackendSwappedWhileACallRunsOnItLivesUntilTheCallReturns) {
+    auto held = std::make_shared<HeldBackend>();
+    std::promise<void> release;
+    held->release = release.get_future().share();
+    auto entered = held->entered.get_future();
+    const auto destroyed = held->destroyed;
+    const auto destroyedDuringCall = held->destroyedDuringCall;
+    const KTAudioDeviceID id = held->addDevice(KTVirtualInput("m", "Mic", 1, 48000));
+    KTAudioHardware::install(held);
+    held.reset();
+
+    auto rate = std::async(std::launch::async, [id] {
+        double value = 0;
+        uint32_t size = sizeof value;
+        KTAudioDeviceGetProperty(id, 0, 1, kAudioDevicePropertyNominalSampleRate, &size, &value);
+        return value;
+    });
+    ASSERT_EQ(entered.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    KTAudioHardware::install(std::make_shared<KTVirtualAudioHardware>()); // the old one is let go
+    EXPECT_FALSE(*destroyed) << "freed while a call runs on it";
+    release.set_value();
+    EXPECT_EQ(rate.get(), 48000.0);
+    EXPECT_FALSE(*destroyedDuringCall);
+    EXPECT_TRUE(*destroyed);
+    KTAudioHardware::install(nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -37,6 +38,23 @@ TEST(KTPumpedMainThreadQueue, WaitingCallerBlocksUntilTheCallReturns) {
     EXPECT_TRUE(ranOnMain);
     queue.perform([&] { ranOnMain = false; }, true); // on the main thread: runs at once
     EXPECT_FALSE(ranOnMain);
+}
+
+// A sound-server thread that announces a change before any queue exists must
+// not run main-thread work itself, nor wait for a main thread that is not
+// there.
+TEST(KTMainThreadPerform, WithoutAQueueACallIsDroppedAndNeverRunsOnTheCaller) {
+    KTMainThread::setQueue(nullptr);
+    std::atomic<int> ran{0};
+    std::weak_ptr<int> watch;
+    std::thread([&] {
+        auto argument = std::make_shared<int>(1);
+        watch = argument;
+        KTMainThread::perform([&ran, argument] { ran += *argument; }, false);
+        KTMainThread::perform([&ran] { ran += 10; }, true); // returns: nobody would answer
+    }).join();
+    EXPECT_EQ(ran.load(), 0);
+    EXPECT_TRUE(watch.expired()) << "the dropped call keeps nothing alive";
 }
 
 TEST(KTQtMainThreadQueue, RunsCallsOnTheEventLoopThread) {

@@ -1,6 +1,8 @@
 #include "framework/KTNotificationCenter.h"
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -49,6 +51,32 @@ TEST(KTNotificationCenter, ObserverMayRemoveItselfAndOthersWhileBeingCalled) {
     center.postNotification("A");
     center.postNotification("A");
     EXPECT_EQ(secondCalls, 0);
+}
+
+// An observer that removes itself (in its destructor, say) while another
+// thread is inside its callback must be able to go away once the removal
+// returns: the removal waits for that callback.
+TEST(KTNotificationCenter, RemoveObserverWaitsForACallbackRunningOnAnotherThread) {
+    KTNotificationCenter center;
+    int observer = 0;
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> callbackDone{false};
+    center.addObserver(&observer, "A", [&](const KTNotification&) {
+        entered.set_value();
+        released.wait();
+        callbackDone = true;
+    });
+    std::thread poster([&] { center.postNotification("A"); });
+    entered.get_future().wait();
+    auto removal = std::async(std::launch::async, [&] {
+        center.removeObserver(&observer);
+        return callbackDone.load();
+    });
+    EXPECT_EQ(removal.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    release.set_value();
+    EXPECT_TRUE(removal.get()) << "returned before the running callback had finished";
+    poster.join();
 }
 
 TEST(KTNotificationCenter, ConcurrentPostsAndRegistrations) {

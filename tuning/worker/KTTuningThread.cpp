@@ -109,9 +109,11 @@ KTTuningThread::Pass KTTuningThread::runOnePass() {
     return Pass::Delivered;
 }
 
-// The delegate's reference travels with the result to the main thread and
-// is let go there: were the worker the last holder, the delegate (the
-// application controller) would otherwise be destroyed on this thread.
+// The worker's reference to the delegate travels with the result and is let
+// go on the main thread, before the delivery: were the worker the last
+// holder, the delegate (the application controller) would otherwise be
+// destroyed on this thread, and would wait there for its own loop to end.
+// A delegate whose owner has let it go meanwhile is not called.
 void KTTuningThread::deliver(std::shared_ptr<KTTuningThreadDelegate> delegate) {
     const unsigned selectedString = delegate->selectedGuitarString();
     const int note = frequency_->autoNote();
@@ -121,7 +123,11 @@ void KTTuningThread::deliver(std::shared_ptr<KTTuningThreadDelegate> delegate) {
     if (shouldSetArray_.load())
         result->setAmplitudes(frequency_->amplitudes());
     KTMainThread::perform(
-        [delegate = std::move(delegate), result] { delegate->updateViewsWithTuningResult(result); },
+        [held = std::move(delegate), weak = delegate_, result]() mutable {
+            held.reset();
+            if (auto d = weak.lock())
+                d->updateViewsWithTuningResult(result);
+        },
         false);
 }
 
