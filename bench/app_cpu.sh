@@ -13,7 +13,7 @@
 # (private runtime folder and socket) and stops them, and everything else
 # it started, by PID.
 #
-# Usage: bench/app_cpu.sh [-s SECONDS] [-f FRETLY] [-w WAV] [-p SCREENSHOT_PREFIX] [demo] [pulse]
+# Usage: bench/app_cpu.sh [-s SECONDS] [-f FRETLY] [-w WAV] [-p SCREENSHOT_PREFIX] [demo] [pulse] [lingot]
 #   -s  measuring period per input (default 60)
 #   -f  the fretly executable (default build/fretly)
 #   -w  the recording played into the null sink (default: the A2 guitar
@@ -33,7 +33,7 @@ while getopts "s:f:w:p:" opt; do
     f) fretly="$OPTARG" ;;
     w) wav="$OPTARG" ;;
     p) shots="$OPTARG" ;;
-    *) sed -n '2,23p' "$0"; exit 2 ;;
+    *) sed -n '2,26p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -67,6 +67,14 @@ forget() {
 tick="$(getconf CLK_TCK)"
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# "TID:NAME TICKS" for every thread of a process, sorted for join
+# (FRETLY_BENCH_THREADS=1 prints each thread's CPU time over the period).
+thread_ticks() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    printf '%s:%s %s\n' "${t##*/}" "$(tr ' ' '_' <"$t/comm")" "$(awk '{ print $14 + $15 }' "$t/stat")"
+  done | sort
+}
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 count() { grep -c -- "$1" "$2" || true; }
 
@@ -141,6 +149,7 @@ measure() {
   wait_for "View update:" 60 "$log" || { echo "$input: no reading within 60 s" >&2; tail -20 "$log" >&2; exit 1; }
 
   local lines0 cpu0 xcpu0 rss0 t0
+  [ -z "${FRETLY_BENCH_THREADS:-}" ] || thread_ticks "$app" >"$tmp/$input.threads0"
   lines0="$(wc -l <"$log")"
   cpu0="$(cpu_ticks "$app")"
   xcpu0="$(cpu_ticks "$xvfb_pid")"
@@ -159,6 +168,11 @@ measure() {
   rss1="$(rss_kib "$app")"
   t1="$(date +%s.%N)"
   tail -n +"$((lines0 + 1))" "$log" >"$tmp/$input.period"
+  if [ -n "${FRETLY_BENCH_THREADS:-}" ]; then
+    thread_ticks "$app" >"$tmp/$input.threads1"
+    join "$tmp/$input.threads0" "$tmp/$input.threads1" |
+      awk -v hz="$tick" '{ printf "  thread %s: %.2f s\n", $1, ($3 - $2) / hz }' >&2
+  fi
   local readings captures
   readings="$(count "View update:" "$tmp/$input.period")"
   captures="$(count "Get Freq:" "$tmp/$input.period")"
@@ -175,6 +189,52 @@ measure() {
   forget "$app"
 }
 
+# lingot on the monitor of the null sink: its CPU and memory over the same
+# period, after a few seconds to settle.
+measure_lingot() {
+  local home="$tmp/lingot-home" log="$tmp/lingot.log"
+  mkdir -p "$home/.config/lingot" "$tmp/lingot-run"
+  chmod 700 "$tmp/lingot-run"
+  printf 'AUDIO_SYSTEM = PulseAudio\nAUDIO_DEV.PulseAudio = bench_null.monitor\n' \
+    >"$home/.config/lingot/lingot.conf"
+  HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$tmp/lingot-run" DISPLAY="$display" \
+    PULSE_SERVER="$pulse_server" lingot >"$log" 2>&1 &
+  local app=$!
+  pids+=("$app")
+  sleep 5
+  kill -0 "$app" 2>/dev/null || { echo "lingot ended:" >&2; tail -20 "$log" >&2; exit 1; }
+  local cpu0 xcpu0 rss0 t0 cpu1 xcpu1 rss1 t1
+  cpu0="$(cpu_ticks "$app")"; xcpu0="$(cpu_ticks "$xvfb_pid")"; rss0="$(rss_kib "$app")"; t0="$(date +%s.%N)"
+  if [ -n "$shots" ]; then
+    sleep "$(awk -v s="$seconds" 'BEGIN { print s / 2 }')"
+    DISPLAY="$display" import -window root "$shots-lingot.png"
+    sleep "$(awk -v s="$seconds" 'BEGIN { print s / 2 }')"
+  else
+    sleep "$seconds"
+  fi
+  cpu1="$(cpu_ticks "$app")"; xcpu1="$(cpu_ticks "$xvfb_pid")"; rss1="$(rss_kib "$app")"; t1="$(date +%s.%N)"
+  awk -v c0="$cpu0" -v c1="$cpu1" -v x0="$xcpu0" -v x1="$xcpu1" -v hz="$tick" \
+    -v t0="$t0" -v t1="$t1" -v r0="$rss0" -v r1="$rss1" 'BEGIN {
+      wall = t1 - t0; cpu = (c1 - c0) / hz; xcpu = (x1 - x0) / hz
+      printf "| lingot | %.1f s | %.2f s | %.2f %% | %.2f s | %.1f MiB | %.1f MiB | %+d KiB | - | - |\n",
+        wall, cpu, 100 * cpu / wall, xcpu, r0 / 1024, r1 / 1024, r1 - r0
+    }'
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+  forget "$app"
+}
+
+# One paplay of the looped recording into the null sink, for every input
+# that captures its monitor.
+play_into_sink() {
+  [ -n "${pulse_server:-}" ] || start_pulse
+  [ -n "${player:-}" ] && return
+  played="$(looped_wav)"
+  HOME="$tmp/pulse/home" PULSE_SERVER="$pulse_server" paplay -d bench_null "$tmp/looped.wav" &
+  player=$!
+  pids+=("$player")
+}
+
 start_xvfb
 echo "fretly: $fretly; display $display; $seconds s per input; $(nproc) cores, $(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)"
 echo
@@ -186,15 +246,16 @@ for input in "${inputs[@]}"; do
       measure demo --demo
       ;;
     pulse)
-      [ -n "${pulse_server:-}" ] || start_pulse
-      played="$(looped_wav)"
-      HOME="$tmp/pulse/home" PULSE_SERVER="$pulse_server" paplay -d bench_null "$tmp/looped.wav" &
-      pids+=("$!")
+      play_into_sink
       measure pulse -deviceUID bench_null.monitor
       echo "(pulse: $(basename "$played") played into the null sink, its monitor captured)" >&2
       ;;
+    lingot)
+      play_into_sink
+      measure_lingot
+      ;;
     *)
-      echo "unknown input '$input' (demo or pulse)" >&2
+      echo "unknown input '$input' (demo, pulse or lingot)" >&2
       exit 2
       ;;
   esac

@@ -169,16 +169,21 @@ QRect KTFrequencyView::needleRect(const QPainterPath& path) const {
 }
 
 void KTFrequencyView::setLineForSteps(float steps) {
-    if (!line_.isEmpty())
-        setNeedsDisplayInRect(needleRect(line_));
-    line_.clear();
     const QRect bounds = rect();
     const int x = needleXForSteps(bounds, steps);
     // Widget y grows downwards: the foot is at the bottom, lifted above the
     // strips when the extended view is on.
     const int lift = drawExtendedView_ ? kExtendedViewHeight : 0;
-    line_.moveTo(x, bounds.y() + bounds.height() - lift);
-    line_.lineTo(x, bounds.y());
+    QPainterPath line;
+    line.moveTo(x, bounds.y() + bounds.height() - lift);
+    line.lineTo(x, bounds.y());
+    // The last ticks of an approach move the needle by less than a pixel:
+    // the same needle is not drawn again.
+    if (line == line_)
+        return;
+    if (!line_.isEmpty())
+        setNeedsDisplayInRect(needleRect(line_));
+    line_ = line;
     setNeedsDisplayInRect(needleRect(line_));
 }
 
@@ -191,16 +196,68 @@ void KTFrequencyView::paintEvent(QPaintEvent* event) {
     drawRect(painter, event->rect());
 }
 
-void KTFrequencyView::drawRect(QPainter& painter, const QRect& rect) {
-    painter.fillRect(rect, backgroundColor_);
+const QPixmap& KTFrequencyView::scaleImage() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (scaleImage_.size() == pixels && scaleImage_.devicePixelRatio() == ratio &&
+        scaleImageColor_ == backgroundColor_)
+        return scaleImage_;
+    scaleImage_ = QPixmap(pixels);
+    scaleImage_.setDevicePixelRatio(ratio);
+    scaleImage_.fill(backgroundColor_);
+    scaleImageColor_ = backgroundColor_;
+    QPainter painter(&scaleImage_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    KTMeterScale::draw(painter, this->rect(), backgroundColor_);
-    if (line_.isEmpty())
-        return;
+    KTMeterScale::draw(painter, rect(), backgroundColor_);
+    return scaleImage_;
+}
+
+void KTFrequencyView::drawNeedle(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     setShadow(painter);
     painter.setPen(QPen(needleColor_, lineWidth_, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(line_);
+}
+
+// The needle with its shadow, drawn once for its width, colour and length
+// and then moved: the needle only ever moves sideways by whole pixels.
+// Filling the shadow's gradient at every tick costs far more than copying
+// the image (Qt spreads such fills over its thread pool).
+const QImage& KTFrequencyView::needleImage() {
+    const QRect area = needleRect(line_);
+    const qreal ratio = devicePixelRatioF();
+    const QPointF shift =
+        line_.boundingRect().topLeft() - needleImageLine_.boundingRect().topLeft();
+    const bool moved = shift.y() == 0 && needleImageLine_.translated(shift) == line_;
+    if (moved && needleImageColor_ == needleColor_ && needleImageWidth_ == lineWidth_ &&
+        needleImage_.devicePixelRatio() == ratio) {
+        needleImageOrigin_ = needleImageOrigin_ + shift.toPoint();
+        needleImageLine_ = line_;
+        return needleImage_;
+    }
+    needleImage_ =
+        QImage((QSizeF(area.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    needleImage_.setDevicePixelRatio(ratio);
+    needleImage_.fill(Qt::transparent);
+    QPainter painter(&needleImage_);
+    painter.translate(-area.topLeft());
+    drawNeedle(painter);
+    needleImageOrigin_ = area.topLeft();
+    needleImageLine_ = line_;
+    needleImageColor_ = needleColor_;
+    needleImageWidth_ = lineWidth_;
+    return needleImage_;
+}
+
+void KTFrequencyView::drawRect(QPainter& painter, const QRect& rect) {
+    painter.drawPixmap(
+        rect, scaleImage(),
+        QRectF(rect.topLeft() * devicePixelRatioF(), QSizeF(rect.size()) * devicePixelRatioF()));
+    if (line_.isEmpty())
+        return;
+    const QImage& needle = needleImage();
+    painter.drawImage(needleImageOrigin_, needle);
 }
 
 // QPainter keeps no shadow state, so the shadow is painted under the needle

@@ -12,7 +12,9 @@
 #include "framework/KTRepeatingTimer.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QWidget>
 #include <memory>
 
@@ -104,11 +106,23 @@ private:
     void layoutStrips();
     void drawRect(QPainter& painter, const QRect& rect);
     void setShadow(QPainter& painter) const;
+    // The background and the scale, drawn once per size and colour: every
+    // tick of a moving needle repaints only the strip around it.
+    const QPixmap& scaleImage();
+    void drawNeedle(QPainter& painter) const;
+    const QImage& needleImage();
 
     QPainterPath line_;
     float lineWidth_ = 2.0f;
     QColor backgroundColor_;
     QColor needleColor_;
+    QPixmap scaleImage_;
+    QColor scaleImageColor_;
+    QImage needleImage_;
+    QPainterPath needleImageLine_;
+    QPoint needleImageOrigin_;
+    QColor needleImageColor_;
+    float needleImageWidth_ = 0.0f;
     std::unique_ptr<KTRepeatingTimer> timer_;
     float steps_ = -kParkedSteps;
     float currentSteps_ = -kParkedSteps;

@@ -14,9 +14,24 @@
 
 namespace {
 
-// Small enough that 8192 frames at 48 kHz arrive well within one 190 ms
-// poll of the reader.
-constexpr pa_usec_t kFragmentUsec = 5 * PA_USEC_PER_MSEC;
+// The reader polls every 190 ms for a window of 8192 frames, dropping what
+// arrived before its start. The fragment is chosen for that window: as
+// large as half the time that the polls the window needs leave over, so
+// that the last frame of the window is delivered well before a poll, and
+// no smaller than 5 ms nor larger than a quarter of the window. At 48 kHz a
+// window fits one poll and fragments are 464 frames (9.7 ms); at 44.1 kHz
+// it needs two polls anyway, and fragments are a quarter window (46 ms).
+constexpr double kReaderPollSeconds = 0.190;
+constexpr uint32_t kReaderWindowFrames = 8192;
+
+uint32_t fragmentFrames(uint32_t rate) {
+    const double pollFrames = kReaderPollSeconds * rate;
+    const double smallest = 0.005 * rate;
+    const double largest = kReaderWindowFrames / 4.0;
+    const double polls = std::ceil((kReaderWindowFrames + smallest) / pollFrames);
+    const double slack = polls * pollFrames - kReaderWindowFrames;
+    return uint32_t(std::clamp(slack / 2.0, smallest, std::max(smallest, largest)));
+}
 constexpr std::chrono::milliseconds kServerTimeout{3000};
 // How long a stream stays open after its last window.
 constexpr pa_usec_t kIdleCloseUsec = 3 * PA_USEC_PER_SEC;
@@ -492,7 +507,7 @@ KTAudioStatus openStream(Data& d, Capture& capture, const PulseDevice& device) {
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
-    attr.fragsize = uint32_t(pa_usec_to_bytes(kFragmentUsec, &spec));
+    attr.fragsize = uint32_t(pa_frame_size(&spec) * fragmentFrames(spec.rate));
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
     if (pa_stream_connect_record(stream.get(), device.state.uid.c_str(), &attr, flags) < 0)
         return kAudioHardwareBadDeviceError;

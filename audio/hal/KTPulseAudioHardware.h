@@ -56,7 +56,7 @@ public:
                                   void* clientData) override;
     KTAudioStatus deviceRemoveIOProc(KTAudioDeviceID device, KTAudioDeviceIOProc proc) override;
     // Opens a float32 record stream at the source's rate and channels with
-    // 5 ms fragments; waits until it runs.
+    // fragments chosen for the reader's window; waits until it runs.
     KTAudioStatus deviceStart(KTAudioDeviceID device, KTAudioDeviceIOProc proc) override;
     // Stops delivering at once; the stream closes when no start follows
     // within a few seconds.
