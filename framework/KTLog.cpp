@@ -1,7 +1,9 @@
 #include "framework/KTLog.h"
 
+#include "framework/KTNotificationCenter.h"
 #include "framework/KTUserDefaults.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -48,8 +50,34 @@ std::string timestamp() {
 
 } // namespace
 
+namespace {
+
+// The preference "logLevel", read again whenever the defaults change, so
+// that a log call costs one atomic load: no lock and no settings lookup.
+std::atomic<int> configuredLevel{0};
+
+void refreshLevel() {
+    configuredLevel.store(KTUserDefaults::standardUserDefaults().integerForKey("logLevel"),
+                          std::memory_order_relaxed);
+}
+
+int currentLevel() {
+    static const bool observing = [] {
+        static const char token = 0;
+        KTNotificationCenter::defaultCenter().addObserver(
+            &token, kUserDefaultsDidChangeNotification,
+            [](const KTNotification&) { refreshLevel(); });
+        refreshLevel();
+        return true;
+    }();
+    (void)observing;
+    return configuredLevel.load(std::memory_order_relaxed);
+}
+
+} // namespace
+
 bool ShouldLog(int level) {
-    const int configured = KTUserDefaults::standardUserDefaults().integerForKey("logLevel");
+    const int configured = currentLevel();
     return configured != 0 && configured >= level;
 }
 

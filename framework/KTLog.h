@@ -1,7 +1,9 @@
 #pragma once
-// Diagnostic log. Messages carry a level; the preference "logLevel" (read on
-// every call) decides which are written. 0 or a negative level turns logging
-// off. Safe to call from any thread.
+// Diagnostic log. Messages carry a level; the preference "logLevel" decides
+// which are written: it is kept in an atomic that every change of the user
+// defaults refreshes, so a change counts from the next message on and a
+// call costs no lock. 0 or a negative level turns logging off. Safe to call
+// from any thread.
 #include "framework/KTFormat.h"
 
 #include <functional>

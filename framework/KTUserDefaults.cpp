@@ -3,6 +3,9 @@
 #include "framework/KTNotificationCenter.h"
 
 #include <QSettings>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -14,6 +17,29 @@ std::unique_ptr<KTUserDefaults>& sharedDefaults() {
 std::once_flag& sharedOnce() {
     static std::once_flag once;
     return once;
+}
+
+// Every domain may hold a number too large for the type asked for (from
+// the command line, or a settings file edited by hand): it is clamped to the
+// type's range, and NaN reads as 0, instead of a conversion that is
+// undefined.
+int clampedToInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
+}
+
+float clampedToFloat(double value) {
+    if (std::isnan(value))
+        return 0.0f;
+    const double largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -largest, largest));
+}
+
+void postChange(const KTUserDefaults* store) {
+    KTNotificationCenter::defaultCenter().postNotification(kUserDefaultsDidChangeNotification,
+                                                           store);
 }
 
 } // namespace
@@ -37,6 +63,7 @@ KTUserDefaults& KTUserDefaults::standardUserDefaults() {
 void KTUserDefaults::resetStandardUserDefaults(const QString& iniPath) {
     std::call_once(sharedOnce(), [] {});
     sharedDefaults() = std::make_unique<KTUserDefaults>(iniPath);
+    postChange(sharedDefaults().get());
 }
 
 QVariant KTUserDefaults::objectForKey(const std::string& key) const {
@@ -77,15 +104,15 @@ int KTUserDefaults::integerForKey(const std::string& key) const {
         const QString s = v.toString().trimmed().toLower();
         if (s == "yes" || s == "true")
             return 1;
-        return static_cast<int>(s.toDouble());
+        return clampedToInt(s.toDouble());
     }
     if (v.typeId() == QMetaType::Bool)
         return v.toBool() ? 1 : 0;
-    return static_cast<int>(v.toDouble());
+    return clampedToInt(v.toDouble());
 }
 
 float KTUserDefaults::floatForKey(const std::string& key) const {
-    return static_cast<float>(doubleForKey(key));
+    return clampedToFloat(doubleForKey(key));
 }
 
 double KTUserDefaults::doubleForKey(const std::string& key) const {
@@ -120,8 +147,7 @@ void KTUserDefaults::store(const std::string& key, const QVariant& value) {
         else
             settings_->remove(QString::fromStdString(key));
     }
-    KTNotificationCenter::defaultCenter().postNotification(kUserDefaultsDidChangeNotification,
-                                                           this);
+    postChange(this);
 }
 
 void KTUserDefaults::setObject(const QVariant& value, const std::string& key) {
@@ -150,15 +176,18 @@ void KTUserDefaults::removeObjectForKey(const std::string& key) {
 }
 
 void KTUserDefaults::registerDefaults(const std::map<std::string, QVariant>& defaults) {
-    std::lock_guard lock(mutex_);
-    for (const auto& [key, value] : defaults)
-        registered_[key] = value;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [key, value] : defaults)
+            registered_[key] = value;
+    }
+    postChange(this);
 }
 
 std::vector<std::string>
 KTUserDefaults::setArgumentDomain(const std::vector<std::string>& arguments) {
     std::vector<std::string> rest;
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         const bool isKey = a.size() > 1 && a[0] == '-' && a[1] != '-' &&
@@ -170,6 +199,8 @@ KTUserDefaults::setArgumentDomain(const std::vector<std::string>& arguments) {
             rest.push_back(a);
         }
     }
+    lock.unlock();
+    postChange(this);
     return rest;
 }
 

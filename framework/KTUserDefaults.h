@@ -2,8 +2,10 @@
 // User preferences. Three domains are searched in order: the argument domain
 // (`fretly -logLevel 9 -debug YES` overrides stored values for that run), the
 // stored values (QSettings, INI under the XDG config dir), and the registered
-// defaults (for this run only). Absent values read as false, 0 or none. Every
-// write posts kUserDefaultsDidChangeNotification on the writing thread.
+// defaults (for this run only). Absent values read as false, 0 or none;
+// numbers are clamped to the range of the type asked for (NaN reads as 0).
+// Every write, registration, argument domain and reset posts
+// kUserDefaultsDidChangeNotification on the writing thread.
 // Safe to use from several threads.
 #include <QByteArray>
 #include <QVariant>

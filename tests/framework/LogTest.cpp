@@ -64,6 +64,18 @@ TEST_F(LogTest, LevelChangeTakesEffectWithTheNextMessage) {
     EXPECT_EQ(messages(), std::vector<std::string>{"after"});
 }
 
+// The level given on the command line counts from the first message, and
+// an out-of-range one is clamped rather than turning logging off.
+TEST_F(LogTest, ArgumentDomainLevelsCountAndAreClamped) {
+    store.defaults().setArgumentDomain({"-logLevel", "99999999999"});
+    logAllLevels();
+    EXPECT_EQ(messages().size(), 4u);
+    lines.clear();
+    store.defaults().setArgumentDomain({"-logLevel", "nan"});
+    logAllLevels();
+    EXPECT_TRUE(messages().empty());
+}
+
 TEST_F(LogTest, EntryCarriesTimestampProcessPidAndThread) {
     store.defaults().setInteger(1, "logLevel");
     KTLog("hello %@", std::string("world"));

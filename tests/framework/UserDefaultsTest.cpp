@@ -3,7 +3,9 @@
 #include "tests/support/TestNames.h"
 
 #include <QSettings>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -106,5 +108,37 @@ TEST(KTUserDefaults, NegativeNumbersAreValuesNotKeys) {
     EXPECT_EQ(store.defaults().integerForKey("logLevel"), -3);
     EXPECT_FALSE(store.defaults().boolForKey("checkForUpdates"));
 }
+
+// A number beyond the type asked for, from the command line or a settings
+// file edited by hand, is clamped to the type's range instead of being
+// converted with undefined behaviour.
+struct ClampCase {
+    const char* text;
+    int asInteger;
+    float asFloat;
+};
+
+class NumberClampTest : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(NumberClampTest, NumbersAreClampedToTheirTypesRange) {
+    TestDefaults store;
+    store.defaults().setArgumentDomain({"-logLevel", GetParam().text});
+    EXPECT_EQ(store.defaults().integerForKey("logLevel"), GetParam().asInteger);
+    EXPECT_EQ(store.defaults().floatForKey("logLevel"), GetParam().asFloat);
+    store.defaults().setDouble(std::strtod(GetParam().text, nullptr), "stored");
+    EXPECT_EQ(store.defaults().integerForKey("stored"), GetParam().asInteger);
+}
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr int kMinInt = std::numeric_limits<int>::min();
+constexpr float kMaxFloat = std::numeric_limits<float>::max();
+
+INSTANTIATE_TEST_SUITE_P(Numbers, NumberClampTest,
+                         ::testing::Values(ClampCase{"99999999999", kMaxInt, 99999999999.0f},
+                                           ClampCase{"-99999999999", kMinInt, -99999999999.0f},
+                                           ClampCase{"1e300", kMaxInt, kMaxFloat},
+                                           ClampCase{"-1e300", kMinInt, -kMaxFloat},
+                                           ClampCase{"inf", kMaxInt, kMaxFloat},
+                                           ClampCase{"nan", 0, 0.0f}));
 
 } // namespace
