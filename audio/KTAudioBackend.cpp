@@ -39,6 +39,10 @@ KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::stri
     std::optional<KTAudioBackendChoice> chosen;
     std::vector<std::string> rest;
     for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") { // what follows are file names, whatever they look like
+            rest.insert(rest.end(), arguments.begin() + long(i), arguments.end());
+            break;
+        }
         if (arguments[i] == "--demo") {
             chosen = KTAudioBackendChoice{KTAudioBackendKind::Demo, {}};
         } else if (arguments[i] == "--input-file") {

@@ -190,6 +190,10 @@ KTUserDefaults::setArgumentDomain(const std::vector<std::string>& arguments) {
     std::unique_lock lock(mutex_);
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
+        if (a == "--") { // the end of the options: file names may begin with '-'
+            rest.insert(rest.end(), arguments.begin() + long(i), arguments.end());
+            break;
+        }
         const bool isKey = a.size() > 1 && a[0] == '-' && a[1] != '-' &&
                            !(a[1] >= '0' && a[1] <= '9') && i + 1 < arguments.size();
         if (isKey) {

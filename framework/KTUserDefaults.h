@@ -54,7 +54,8 @@ public:
     void registerDefaults(const std::map<std::string, QVariant>& defaults);
 
     // Reads "-key value" pairs; other arguments are returned unchanged, in
-    // order. Keys must not start with a second dash, so "--help" is kept.
+    // order. Keys must not start with a second dash, so "--help" is kept;
+    // "--" and everything after it are kept as they are.
     std::vector<std::string> setArgumentDomain(const std::vector<std::string>& arguments);
 
     // Writes pending changes to disk; false when the file cannot be written.

@@ -88,13 +88,17 @@ bool analyzeFile(const std::string& path, const KTCommandLineTuning& tuning,
                                        e.description() + ")");
     }
     std::vector<float> frames(size_t(kWindowLength) * info.channels), window(kWindowLength);
-    for (unsigned index = 0; readWindow(file.get(), info.channels, frames, window); ++index) {
+    unsigned index = 0;
+    for (; readWindow(file.get(), info.channels, frames, window); ++index) {
         const double time = double(index) * kWindowLength / info.samplerate;
         const float frequency = fourier->frequencyFromBuffer(window.data(), kWindowLength);
         printer.print(classify(tuning, path, index, time, frequency));
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         return reportFailure(path, sf_strerror(file.get()));
+    if (index == 0)
+        return reportFailure(path, "shorter than one window of " + std::to_string(kWindowLength) +
+                                       " samples, so there is nothing to analyse");
     return true;
 }
 

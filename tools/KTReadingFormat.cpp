@@ -102,18 +102,23 @@ void KTReadingPrinter::print(const KTReading& reading) const {
 }
 
 std::string KTReadingPrinter::textLine(const KTReading& r) const {
-    return r.source + "\t" + std::to_string(r.window) + "\t" + printfString("%.3f s", r.time) +
-           "\t" + printfString("%.2f Hz", r.frequency) + "\tstring " + std::to_string(r.string) +
+    const std::string start =
+        r.source + "\t" + std::to_string(r.window) + "\t" + printfString("%.3f s", r.time) + "\t";
+    if (!r.hasPitch())
+        return start + "no pitch";
+    return start + printfString("%.2f Hz", r.frequency) + "\tstring " + std::to_string(r.string) +
            "\t" + r.note + "\t" + printfString("%+.2f steps", r.steps) + "\t" +
            (KTWholeCents(r.steps) ? printfString("%+ld cents", *KTWholeCents(r.steps))
                                   : std::string("- cents"));
 }
 
 std::string KTReadingPrinter::jsonLine(const KTReading& r) const {
+    const bool pitch = r.hasPitch();
     return "{" + KTJsonString(sourceKey_) + ":" + KTJsonString(r.source) +
            ",\"window\":" + std::to_string(r.window) + ",\"time\":" + KTJsonNumber(r.time) +
-           ",\"frequency\":" + KTJsonNumber(r.frequency) +
-           ",\"string\":" + std::to_string(r.string) + ",\"note\":" + KTJsonString(r.note) +
-           ",\"steps\":" + KTJsonNumber(r.steps) + ",\"cents\":" +
-           (KTWholeCents(r.steps) ? std::to_string(*KTWholeCents(r.steps)) : "null") + "}";
+           ",\"frequency\":" + (pitch ? KTJsonNumber(r.frequency) : "null") +
+           ",\"string\":" + (pitch ? std::to_string(r.string) : "null") +
+           ",\"note\":" + (pitch ? KTJsonString(r.note) : "null") +
+           ",\"steps\":" + (pitch ? KTJsonNumber(r.steps) : "null") + ",\"cents\":" +
+           (pitch && KTWholeCents(r.steps) ? std::to_string(*KTWholeCents(r.steps)) : "null") + "}";
 }

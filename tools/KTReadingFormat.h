@@ -17,12 +17,18 @@ struct KTReading {
     int string = 0;           // guitar string 0 to 5
     std::string note;         // the tuning's note name of that string
     float steps = 0.0f;       // from the string's target; positive when sharp
+
+    // The estimator's answer for a window without a pitch.
+    static constexpr float kNoPitch = 1.0f;
+    bool hasPitch() const { return frequency != kNoPitch; }
 };
 
 // The deviation in whole cents, rounded as the window's readout rounds it;
 // nothing for a deviation that is not finite.
 std::optional<long> KTWholeCents(float steps);
 
+// A window without a pitch prints "no pitch" in place of the frequency, the
+// string, the note and the steps (text), or null for each of them (JSON).
 class KTReadingPrinter {
 public:
     // `sourceKey` names the source in JSON ("file", "device").

@@ -210,6 +210,42 @@ TEST_F(AnalyzeCommandTest, TextLinesCarryTheSameValuesAsJson) {
     }
 }
 
+// Silence has no pitch: the estimator's 1.0 Hz is no reading of string 0.
+TEST_F(AnalyzeCommandTest, AWindowWithoutPitchSaysSoInTextAndIsNullInJson) {
+    const QString file = path("silence.wav");
+    ASSERT_TRUE(
+        writeTones(file, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, {{146.83, 0.0}}, kWindow + 10));
+    const FretlyRun text = analyze({file});
+    ASSERT_EQ(text.exitCode, 0) << text.err.join('\n').toStdString();
+    ASSERT_EQ(text.out.size(), 1);
+    EXPECT_EQ(text.out[0], file + "\t0\t0.000 s\tno pitch");
+    const std::vector<QJsonObject> windows = jsonLines(analyze({"--json", file}).out);
+    ASSERT_EQ(windows.size(), 1u);
+    for (const char* key : {"frequency", "string", "note", "steps"})
+        EXPECT_TRUE(windows[0][key].isNull()) << key;
+    EXPECT_EQ(windows[0]["window"].toInt(), 0);
+}
+
+// "--" ends the options, so that a file whose name begins with '-' (even one
+// that looks like a setting, "-logLevel") is analysed; a file shorter than
+// one window says so instead of printing nothing.
+TEST_F(AnalyzeCommandTest, DashedNamesAfterDoubleDashAndShortFilesAreHandled) {
+    const QString tone = writeTone("tone.wav");
+    QFile::copy(tone, path("-logLevel"));
+    QFile::copy(tone, path("-tone.wav"));
+    const QString shortFile = writeTone("short.wav", 146.83, 44100, kWindow - 1);
+    FretlyProcess fretly;
+    fretly.startInShell(dir.path(), "--analyze -- -logLevel -tone.wav short.wav");
+    const FretlyRun run = fretly.finish();
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.out.size(), 6) << run.err.join('\n').toStdString();
+    EXPECT_TRUE(run.out[0].startsWith("-logLevel\t0\t")) << run.out[0].toStdString();
+    EXPECT_TRUE(run.out[3].startsWith("-tone.wav\t0\t")) << run.out[3].toStdString();
+    ASSERT_EQ(run.err.size(), 1) << run.err.join('\n').toStdString();
+    EXPECT_EQ(run.err[0], "fretly: cannot analyse 'short.wav': shorter than one window of 8192 "
+                          "samples, so there is nothing to analyse");
+}
+
 TEST_F(AnalyzeCommandTest, JsonEscapesAnyFileName) {
     const std::string name = "say \"hi\"\\ \t\x01 \xc3\xa9 \xff.wav";
     const std::string expected = "odd/say \"hi\"\\ \t\x01 \xc3\xa9 \xef\xbf\xbd.wav";
