@@ -128,7 +128,7 @@ TEST_F(KTTuningThreadTest, ChangesWhileRunningAreTakenOverWithoutARestart) {
     auto tuning = worker(liveSine(110.0));
     tuning->start();
     ASSERT_TRUE(waitForResults(1));
-    EXPECT_EQ(tuning->frequency()->autoNote(), 1);
+    EXPECT_EQ(delegate->results.back()->autoNote(), 1);
 
     // One step up, every target moves: 110 Hz now lies a step below string 1.
     tuning->setFrequencies(KTTone::guitarTonesWithFrequencies(kStandard, 1));
