@@ -33,3 +33,27 @@ echo "== Tests under AddressSanitizer + UBSan"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure --parallel "$jobs" --timeout 600
+
+# A minute of each fuzzer (clang's libFuzzer), both at once, on a copy of the
+# seed corpora; the longer runs are in docs/RELIABILITY.md.
+echo "== Fuzzing smoke run (60 s each)"
+BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo CC=clang CXX=clang++ scripts/build.sh \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFRETLY_FUZZ=ON \
+  -DFRETLY_BUILD_TESTS=OFF -DFRETLY_BUILD_BENCH=OFF
+fuzz_dir="$(mktemp -d)"
+fuzz_pids=()
+for target in tuning_file audio_file; do
+  corpus="tests/fuzz/corpus/${target%_file}"
+  mkdir -p "$fuzz_dir/$target"
+  build-fuzz/tests/fuzz/fuzz_$target -max_total_time=60 -max_len=65536 -rss_limit_mb=2048 \
+    -artifact_prefix="$fuzz_dir/" "$fuzz_dir/$target" "$corpus" >"$fuzz_dir/$target.log" 2>&1 &
+  fuzz_pids+=("$!")
+done
+fuzz_status=0
+for p in "${fuzz_pids[@]}"; do wait "$p" || fuzz_status=1; done
+tail -n 3 "$fuzz_dir"/*.log
+if [ "$fuzz_status" -ne 0 ]; then
+  echo "a fuzzer found a fault; the input is in $fuzz_dir" >&2
+  exit 1
+fi
+rm -rf "$fuzz_dir"
