@@ -47,11 +47,11 @@ void KTAppController::toggleDockTuning(QObject*) {
 void KTAppController::setIsInDockTuning(bool flag) {
     if (flag == isInDockTuning_)
         return;
-    stopTuningThread();
+    // The worker knows nothing of the icon: results are drawn into it as they
+    // arrive, so the loop goes on undisturbed.
     isInDockTuning_ = flag;
     if (!flag)
         restoreApplicationIcon();
-    startTuningThread();
     KTPreferencesManager::sharedInstance().setIsDockTuningEnabled(flag);
     updateMenuState();
 }

@@ -235,9 +235,8 @@ TEST_F(WindowMenuTest, TuneInIconDrawsTheDeviationAndRestoresTheIcon) {
     EXPECT_TRUE(controller->isInDockTuning());
     EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(prefs().isDockTuningEnabled());
-    EXPECT_EQ(worker->loopsStarted(), loops + 1);
-    controller->setIsInDockTuning(true); // already on: no restart
-    EXPECT_EQ(worker->loopsStarted(), loops + 1);
+    EXPECT_EQ(worker->loopsStarted(), loops) << "the worker goes on without a restart";
+    EXPECT_TRUE(worker->isLoopRunning());
     controller->stopTuningThread();
 
     post(0.5f);
