@@ -5,6 +5,7 @@
 #include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
+#include "tuning/worker/KTTuningThread.h"
 #include "ui_MainWindow.h"
 #include "views/KTReadoutView.h"
 
@@ -26,7 +27,7 @@ void KTAppController::setIsInAutomode(bool flag) {
     ui_->autotuneButton->setChecked(flag);
     if (!flag) {
         selectStringCell(0);
-        selectedGuitarString_.store(0);
+        setSelectedGuitarString(0);
     }
     updateMenuState();
 }
@@ -45,9 +46,11 @@ void KTAppController::toggleBetweenAutoAndManualTuning(QObject* sender) {
     updateMenuState();
 }
 
-// The worker reads the string atomically at its next window.
+// The worker takes the string atomically at its next window.
 void KTAppController::setSelectedGuitarString(unsigned string) {
     selectedGuitarString_.store(string);
+    if (tuningThread_)
+        tuningThread_->setSelectedGuitarString(string);
 }
 
 void KTAppController::stringSelectionDidChange(QObject* sender) {

@@ -176,6 +176,11 @@ void KTAppController::awakeFromNib() {
 
 void KTAppController::applicationDidFinishLaunching() {
     checkForUpdatesAtLaunch();
+    // A device-list change announced during start-up may have made a worker
+    // already: it is stopped and replaced, never left running beside the
+    // new one on the same device.
+    stopTuningThread();
+    tuningThread_.reset();
     tuningThread_ = makeTuningThread(0);
     startTuningThread();
 }

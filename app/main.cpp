@@ -51,9 +51,6 @@ int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
                      [&controller] { controller->applicationWillTerminate(); });
     QTimer::singleShot(0, [&controller] { controller->applicationDidFinishLaunching(); });
     const int status = QApplication::exec();
-    // Results queued by the worker before it stopped hold the controller:
-    // they run now, so that the controller goes while the application lives.
-    QCoreApplication::sendPostedEvents();
     controller.reset();
     KTAmplitudesController::releaseSharedInstance();
     // The backend's threads end before the application object goes away.

@@ -70,10 +70,6 @@ protected:
         prefs().setCheckForUpdates(false);
     }
     void TearDown() override {
-        // Results still queued hold the controller until they have run.
-        if (controller)
-            controller->stopTuningThread();
-        QCoreApplication::sendPostedEvents();
         controller.reset();
         KTAudioHardware::install(nullptr);
         KTMainThread::setQueue(nullptr);
@@ -132,6 +128,23 @@ TEST_F(AppControllerTest, DebugMenuStaysWhenDebugIsOnAndSetsTheLogLevel) {
     EXPECT_EQ(KTUserDefaults::standardUserDefaults().integerForKey("logLevel"), 5);
     controller->validateMenuItem(level5);
     EXPECT_TRUE(level5->isChecked());
+}
+
+// A device-list change announced before launching has finished makes a
+// worker; launching replaces it instead of leaving it running beside the
+// new one on the same device (where it waited for samples that never came).
+TEST_F(AppControllerTest, AWorkerMadeBeforeLaunchingIsStoppedByTheLaunch) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    controller = std::make_shared<KTAppController>();
+    controller->loadMainWindow();
+    hardware->addDevice(liveInput("usb", "USB Interface"));
+    hardware->waitForListeners();
+    ASSERT_TRUE(processEventsUntil([&] { return controller->tuningThread() != nullptr; }));
+    std::weak_ptr<KTTuningThread> early = controller->tuningThread();
+    controller->applicationDidFinishLaunching();
+    EXPECT_NE(controller->tuningThread(), early.lock());
+    EXPECT_TRUE(early.expired() || !early.lock()->isLoopRunning());
+    EXPECT_TRUE(controller->tuningThread()->isLoopRunning());
 }
 
 // Mode, string, detuning and thresholds reach the running worker without a

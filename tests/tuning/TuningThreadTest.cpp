@@ -9,8 +9,10 @@
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <mutex>
 #include <numbers>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -142,38 +144,48 @@ TEST_F(KTTuningThreadTest, ChangesWhileRunningAreTakenOverWithoutARestart) {
     EXPECT_EQ(tuning->loopsStarted(), 1);
 }
 
-// A delegate that keeps the worker inside a pass until the test has let go
-// of its own reference, and notes the thread it is destroyed on.
-class LastReferenceDelegate : public KTTuningThreadDelegate {
+// A delegate that notes the threads that ask it for the string and the
+// thread it is destroyed on.
+class ThreadNotingDelegate : public KTTuningThreadDelegate {
 public:
-    ~LastReferenceDelegate() override { *destroyedOn = std::this_thread::get_id(); }
+    ~ThreadNotingDelegate() override { *destroyedOn = std::this_thread::get_id(); }
     unsigned selectedGuitarString() const override {
-        if (!entered.exchange(true))
-            inPass->set_value();
-        released.wait();
-        return 0;
+        std::lock_guard lock(mutex);
+        askedOn.push_back(std::this_thread::get_id());
+        return 2;
     }
-    mutable std::atomic<bool> entered{false};
-    void updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>&) override {}
+    void updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& r) override {
+        results.push_back(r);
+    }
+    mutable std::mutex mutex;
+    mutable std::vector<std::thread::id> askedOn;
+    std::vector<std::shared_ptr<KTTuningResult>> results;
     std::shared_ptr<std::thread::id> destroyedOn = std::make_shared<std::thread::id>();
-    std::shared_ptr<std::promise<void>> inPass = std::make_shared<std::promise<void>>();
-    std::shared_future<void> released;
 };
 
-TEST_F(KTTuningThreadTest, ADelegateReleasedDuringAPassIsDestroyedOnTheMainThread) {
-    std::promise<void> release;
-    auto owner = std::make_shared<LastReferenceDelegate>();
-    owner->released = release.get_future().share();
+// The worker never holds the delegate on its own thread: were it the last
+// holder when the owner lets go, the delegate (the application controller)
+// would be destroyed there and wait for its own loop to end.
+TEST_F(KTTuningThreadTest, TheDelegateIsReachedAndReleasedOnlyOnTheMainThread) {
+    auto owner = std::make_shared<ThreadNotingDelegate>();
     const auto destroyedOn = owner->destroyedOn;
-    auto inPass = owner->inPass->get_future();
-    std::weak_ptr<LastReferenceDelegate> watched = owner;
     auto tuning = KTTuningThread::create(0, KTTone::guitarTonesWithFrequencies(kStandard, 0),
-                                         liveSine(110), watched);
+                                         liveSine(110), owner);
     tuning->start();
-    ASSERT_EQ(inPass.wait_for(10s), std::future_status::ready);
-    owner.reset(); // the worker's reference is now the last one
-    release.set_value();
-    ASSERT_TRUE(mainThread->pumpUntil([&] { return watched.expired(); }, 5000));
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return owner->results.size() >= 2; }, 10000));
+    // The string asked for at the start counts; changes are handed over.
+    EXPECT_NEAR(owner->results.back()->differenceForGuitarNote(), -5.0f, 0.35f);
+    tuning->setSelectedGuitarString(1);
+    const size_t seen = owner->results.size();
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return owner->results.size() >= seen + 2; }, 10000));
+    EXPECT_NEAR(owner->results.back()->differenceForGuitarNote(), 0.0f, 0.35f);
+    {
+        std::lock_guard lock(owner->mutex);
+        for (std::thread::id asked : owner->askedOn)
+            EXPECT_EQ(asked, std::this_thread::get_id());
+    }
+    owner.reset(); // while the loop runs and results are on their way
+    mainThread->pumpUntil([] { return false; }, 400);
     tuning->stop();
     mainThread->pump();
     EXPECT_EQ(*destroyedOn, std::this_thread::get_id());

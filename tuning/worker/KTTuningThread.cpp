@@ -43,6 +43,8 @@ KTTuningThread::KTTuningThread(std::unique_ptr<KTFrequency> frequency,
 KTTuningThread::~KTTuningThread() = default;
 
 void KTTuningThread::start() {
+    if (auto delegate = delegate_.lock())
+        selectedString_.store(delegate->selectedGuitarString());
     setShouldRun(true);
     {
         std::lock_guard lock(loop_->mutex);
@@ -104,29 +106,26 @@ KTTuningThread::Pass KTTuningThread::runOnePass() {
             return Pass::Threw;
         }
     }
-    if (auto delegate = delegate_.lock())
-        deliver(std::move(delegate));
+    if (!delegate_.expired())
+        deliver();
     return Pass::Delivered;
 }
 
-// The worker's reference to the delegate travels with the result and is let
-// go on the main thread, before the delivery: were the worker the last
-// holder, the delegate (the application controller) would otherwise be
-// destroyed on this thread, and would wait there for its own loop to end.
-// A delegate whose owner has let it go meanwhile is not called.
-void KTTuningThread::deliver(std::shared_ptr<KTTuningThreadDelegate> delegate) {
-    const unsigned selectedString = delegate->selectedGuitarString();
+// The delegate is reached only on the main thread, through its weak
+// reference: the worker never holds it, so it is never destroyed on this
+// thread (where the controller's destructor would wait for its own loop).
+void KTTuningThread::deliver() {
     const int note = frequency_->autoNote();
     auto result = std::make_shared<KTTuningResult>(
-        note, frequency_->autoDifference(), frequency_->differenceForGuitarNote(selectedString));
+        note, frequency_->autoDifference(),
+        frequency_->differenceForGuitarNote(selectedString_.load()));
     result->setFrequency(frequency_->frequency());
     if (shouldSetArray_.load())
         result->setAmplitudes(frequency_->amplitudes());
     KTMainThread::perform(
-        [held = std::move(delegate), weak = delegate_, result]() mutable {
-            held.reset();
-            if (auto d = weak.lock())
-                d->updateViewsWithTuningResult(result);
+        [weak = delegate_, result] {
+            if (auto delegate = weak.lock())
+                delegate->updateViewsWithTuningResult(result);
         },
         false);
 }

@@ -38,8 +38,9 @@ public:
                        std::weak_ptr<KTTuningThreadDelegate> delegate);
     ~KTTuningThread();
 
-    // Sets the run flag and runs the loop on a new detached thread that keeps
-    // the worker alive until the loop ends. Main thread.
+    // Sets the run flag, takes the delegate's selected string and runs the
+    // loop on a new detached thread that keeps the worker alive until the
+    // loop ends. Main thread.
     void start();
     // Clears the run flag (waiting for a refresh in progress) and waits until
     // the loop has ended. Main thread.
@@ -60,6 +61,10 @@ public:
     // Main thread; taken over before the next capture when the loop runs.
     void setFrequencies(const std::optional<KTToneList>& frequencies);
     void setShouldSetArray(bool shouldSetArray) { shouldSetArray_.store(shouldSetArray); }
+    // The string the results measure against; the delegate tells the worker
+    // of every change (the worker never holds the delegate on its thread,
+    // so the delegate is never destroyed there). Any thread.
+    void setSelectedGuitarString(unsigned string) { selectedString_.store(string); }
     bool shouldSetArray() const { return shouldSetArray_.load(); }
     float minAmplitude() const;
     void setMinAmplitude(float value);
@@ -74,7 +79,7 @@ private:
                    std::weak_ptr<KTTuningThreadDelegate> delegate);
     enum class Pass { Delivered, Failed, Threw, Stopped };
     Pass runOnePass();
-    void deliver(std::shared_ptr<KTTuningThreadDelegate> delegate);
+    void deliver();
     void pauseAfterFailedPass();
     // Hands the changes kept aside to the analysis object. Called with the
     // lock held, by the loop or by the main thread while no loop runs.
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<KTFrequency> frequency_;
     std::weak_ptr<KTTuningThreadDelegate> delegate_;
     std::atomic<bool> shouldSetArray_{false};
+    std::atomic<unsigned> selectedString_{0};
     const std::shared_ptr<KTRunFlag> runFlag_ = std::make_shared<KTRunFlag>(true);
     std::atomic<int> loopsStarted_{0};
     std::mutex lock_;

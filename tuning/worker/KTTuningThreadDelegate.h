@@ -9,8 +9,8 @@ class KTTuningResult;
 class KTTuningThreadDelegate {
 public:
     virtual ~KTTuningThreadDelegate() = default;
-    // Called on the worker thread once per pass: must be safe to read while
-    // the main thread changes it.
+    // Asked on the main thread when the worker starts; later changes are
+    // handed to the worker (KTTuningThread::setSelectedGuitarString).
     virtual unsigned selectedGuitarString() const = 0;
     // Called on the main thread with every result.
     virtual void updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) = 0;
