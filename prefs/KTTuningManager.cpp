@@ -96,10 +96,13 @@ std::string customTuningPath(const std::string& name) {
 
 // Where a new tuning of that name goes: "<name>.plist", or "<name> 2.plist"
 // and so on when a file of that name holds something else, which is never
-// overwritten.
+// overwritten. Empty when a folder stands at "<name>.plist": the tuning
+// cannot have the file it is named after, and no other name is made up.
 std::string freeCustomTuningPath(const std::string& name) {
     std::error_code ec;
     std::string path = customTuningPath(name);
+    if (fs::is_directory(fs::symlink_status(path, ec)))
+        return {};
     for (int n = 2; fs::exists(fs::symlink_status(path, ec)); ++n)
         path = customTuningPath(name + " " + std::to_string(n));
     return path;

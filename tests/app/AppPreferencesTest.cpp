@@ -134,15 +134,18 @@ TEST_F(AppPreferencesTest, DetuningShiftsTheTargetsOfTheRunningWorker) {
     const int loops = worker->loopsStarted();
 
     pick(panel.detunePopUp(), "1 step down");
-    // A result of the pass before the change may still be on its way.
-    QApplication::processEvents();
-    EXPECT_EQ(controller->tuningThread().get(), worker); // the same worker, restarted
-    EXPECT_GT(worker->loopsStarted(), loops);
-    EXPECT_NEAR(targetOfString(1), 110.0f * std::pow(2.0f, -1.0f / 12.0f), 0.01f);
-    // 110 Hz now stands a step above the lowered A.
+    // The running worker takes the new targets over at its next window; the
+    // window in progress may still give a reading against the old ones.
+    nextReadingOfString(1);
     const auto detuned = nextReadingOfString(1);
+    EXPECT_EQ(controller->tuningThread().get(), worker); // the same worker, not restarted
+    EXPECT_EQ(worker->loopsStarted(), loops);
+    // 110 Hz now stands a step above the lowered A.
     ASSERT_TRUE(detuned);
     EXPECT_NEAR(*detuned, 1.0f, 0.1f);
+    controller->stopTuningThread();
+    EXPECT_NEAR(targetOfString(1), 110.0f * std::pow(2.0f, -1.0f / 12.0f), 0.01f);
+    controller->startTuningThread();
 
     // Another tuning starts undetuned.
     pick(panel.tuningPopUp(), "Drop D");

@@ -65,12 +65,12 @@ TEST_F(ReadoutTest, TheReferencePitchMovesTheTargetsAndIsShown) {
     EXPECT_EQ(readout->noteText(), "A2");
     EXPECT_EQ(readout->state(), KTReadoutView::State::inTune) << "110.5 Hz is A2 at 442";
 
-    controller->startTuningThread();
     prefs().setReferencePitch(440.0f);
     EXPECT_TRUE(readout->referenceText().isEmpty());
     const auto& tones = controller->tuningThread()->frequency()->genuineFrequencies();
     ASSERT_TRUE(tones);
     EXPECT_FLOAT_EQ((*tones)[1].frequency(), 110.0f);
+    controller->startTuningThread();
     ASSERT_TRUE(waitForReadings(2));
     controller->stopTuningThread();
     EXPECT_EQ(readout->centsText(), "+8 cents") << "110.5 Hz against A2 at 440";
