@@ -37,7 +37,7 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
 # A minute of each fuzzer (clang's libFuzzer), both at once, on a copy of the
 # seed corpora; the longer runs are in docs/RELIABILITY.md.
 echo "== Fuzzing smoke run (60 s each)"
-BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo CC=clang CXX=clang++ scripts/build.sh \
+BUILD_DIR=build-fuzz BUILD_TYPE=RelWithDebInfo BUILD_TARGETS="fuzz_tuning_file fuzz_audio_file" CC=clang CXX=clang++ scripts/build.sh \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DFRETLY_FUZZ=ON \
   -DFRETLY_BUILD_TESTS=OFF -DFRETLY_BUILD_BENCH=OFF
 fuzz_dir="$(mktemp -d)"
