@@ -57,3 +57,9 @@ if [ "$fuzz_status" -ne 0 ]; then
   exit 1
 fi
 rm -rf "$fuzz_dir"
+
+# Both test runs passed (the script stops at the first failure): one closing
+# line for both, since the fuzzers' output comes after ctest's summaries.
+normal=$(ctest --test-dir build -N | sed -n 's/^Total Tests: //p')
+sanitized=$(ctest --test-dir build-asan -N | sed -n 's/^Total Tests: //p')
+echo "tests: $((normal + sanitized)) passed, 0 failed"
