@@ -67,12 +67,14 @@ forget() {
 tick="$(getconf CLK_TCK)"
 # utime + stime of a process, in clock ticks.
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# "TID:NAME TICKS" for every thread of a process, sorted for join
-# (FRETLY_BENCH_THREADS=1 prints each thread's CPU time over the period).
+# "TID:NAME TICKS SLEEPS" for every thread of a process, sorted for join
+# (FRETLY_BENCH_THREADS=1 prints each thread's CPU time and wake-ups, its
+# voluntary context switches, over the period).
 thread_ticks() {
   local t
   for t in /proc/"$1"/task/*; do
-    printf '%s:%s %s\n' "${t##*/}" "$(tr ' ' '_' <"$t/comm")" "$(awk '{ print $14 + $15 }' "$t/stat")"
+    printf '%s:%s %s %s\n' "${t##*/}" "$(tr ' ' '_' <"$t/comm")" "$(awk '{ print $14 + $15 }' "$t/stat")" \
+      "$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$t/status")"
   done | sort
 }
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
@@ -171,7 +173,7 @@ measure() {
   if [ -n "${FRETLY_BENCH_THREADS:-}" ]; then
     thread_ticks "$app" >"$tmp/$input.threads1"
     join "$tmp/$input.threads0" "$tmp/$input.threads1" |
-      awk -v hz="$tick" '{ printf "  thread %s: %.2f s\n", $1, ($3 - $2) / hz }' >&2
+      awk -v hz="$tick" -v s="$seconds" '{ printf "  thread %s: %.2f s, %.1f wake-ups/s\n", $1, ($4 - $2) / hz, ($5 - $3) / s }' >&2
   fi
   local readings captures
   readings="$(count "View update:" "$tmp/$input.period")"

@@ -15,6 +15,10 @@ KTRepeatingTimer::~KTRepeatingTimer() = default;
 void KTRepeatingTimer::invalidate() {
     timer_->stop();
 }
+void KTRepeatingTimer::resume() {
+    if (!timer_->isActive())
+        timer_->start();
+}
 bool KTRepeatingTimer::isValid() const {
     return timer_->isActive();
 }

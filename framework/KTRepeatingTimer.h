@@ -14,6 +14,9 @@ public:
     KTRepeatingTimer& operator=(const KTRepeatingTimer&) = delete;
 
     void invalidate();
+    // Starts an invalidated timer again; its next tick comes one interval
+    // from now. Nothing happens while it is still running.
+    void resume();
     bool isValid() const;
     int interval() const;
     // Runs the callback once now, as a tick of the timer would (tests use it).

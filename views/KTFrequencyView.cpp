@@ -123,17 +123,35 @@ void KTFrequencyView::setSteps(float steps) {
         steps_ = -kParkedSteps;
     else
         steps_ = steps;
+    wakeIfMoving();
 }
 
 void KTFrequencyView::setCurrentSteps(float steps) {
-    if (!std::isnan(steps))
-        currentSteps_ = steps;
+    if (std::isnan(steps))
+        return;
+    currentSteps_ = steps;
+    wakeIfMoving();
+}
+
+bool KTFrequencyView::isAtRest() const {
+    return std::fabs(double(steps_ - currentSteps_)) < kRestDistance;
+}
+
+// A resting needle's timer would wake the event loop 38 times a second for
+// nothing; the first tick after a new target comes one interval later, as
+// it would on the running timer's next beat.
+void KTFrequencyView::wakeIfMoving() {
+    if (timer_ && !paused_ && !isAtRest())
+        timer_->resume();
 }
 
 void KTFrequencyView::computeNewSteps() {
-    const float d = steps_ - currentSteps_;
-    if (std::fabs(double(d)) < kRestDistance)
+    if (isAtRest()) {
+        if (timer_)
+            timer_->invalidate();
         return;
+    }
+    const float d = steps_ - currentSteps_;
     currentSteps_ = currentSteps_ + d * kApproachFactor;
     setLineForSteps(currentSteps_);
     if (drawExtendedView_) {
@@ -309,11 +327,13 @@ void KTFrequencyView::setTimer(std::unique_ptr<KTRepeatingTimer> timer) {
 }
 
 void KTFrequencyView::startTimer() {
+    paused_ = false;
     setTimer(std::make_unique<KTRepeatingTimer>(kTimerIntervalMs, [this] { computeNewSteps(); }));
 }
 
 // The stopped timer stays held until startTimer replaces it.
 void KTFrequencyView::stopTimer() {
+    paused_ = true;
     if (timer_)
         timer_->invalidate();
     currentSteps_ = -kParkedSteps;

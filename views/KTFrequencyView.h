@@ -3,12 +3,11 @@
 // of the played tone from its target in steps: the centre is in tune, the
 // left edge -3 steps, the right edge +3 steps. Readings arrive through the
 // "KTViewsShouldUpdate" notification and set the target; a 26 ms timer moves
-// the shown value 8% of the remaining way per tick, so the needle glides and
-// a needle at rest draws nothing. With the extended view on, two gradient
-// strips along the bottom edge light up on the side to which the tone
-// deviates by more than the extended precision. Colours, needle thickness and
-// the extended view follow the user preferences as they change.
-// Main thread only.
+// the shown value 8% of the remaining way per tick, so the needle glides; a
+// needle at rest stops the timer until a reading gives it somewhere to go. With the extended view
+// on, two gradient strips along the bottom edge light up on the side to which the tone deviates by
+// more than the extended precision. Colours, needle thickness and the extended view follow the user
+// preferences as they change. Main thread only.
 #include "framework/KTRepeatingTimer.h"
 
 #include <QColor>
@@ -51,6 +50,9 @@ public:
     // startTimer lets it glide towards the latest reading again.
     void startTimer();
     void stopTimer();
+    // True while the needle is within the rest distance of its target: the
+    // timer is stopped then and a target further away starts it again.
+    bool isAtRest() const;
 
     void setExtendedViews();
     static void setView(QWidget* view, bool hidden);
@@ -106,6 +108,9 @@ private:
     void layoutStrips();
     void drawRect(QPainter& painter, const QRect& rect);
     void setShadow(QPainter& painter) const;
+    // Starts the stopped timer of a needle that has somewhere to go, unless
+    // the meter is paused.
+    void wakeIfMoving();
     // The background and the scale, drawn once per size and colour: every
     // tick of a moving needle repaints only the strip around it.
     const QPixmap& scaleImage();
@@ -130,6 +135,7 @@ private:
     KTGradientView* leftView_ = nullptr;
     KTGradientView* rightView_ = nullptr;
     bool drawExtendedView_ = false;
+    bool paused_ = false;
     // Lets calls queued to the main thread notice that the view has gone.
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 };

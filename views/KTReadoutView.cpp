@@ -61,13 +61,31 @@ void KTReadoutView::setReferencePitch(float hz) {
     update();
 }
 
+// A reading repaints only what it changes: most readings move the frequency
+// by a tenth of a hertz and leave the note, the state and often the cents as
+// they were. The lines of the middle column are repainted across the whole
+// width, so that a text wider than its column leaves nothing behind.
 void KTReadoutView::showReading(const KTViewUpdate& reading) {
+    const State oldState = state_;
+    const QString oldNote = note_, oldCents = cents_, oldFrequency = frequency_;
+    setTexts(reading);
+    if (state_ != oldState || note_ != oldNote) {
+        update();
+        return;
+    }
+    const double w = width(), h = height();
+    if (cents_ != oldCents)
+        update(QRectF(0.0, 0.08 * h, w, 0.54 * h).toAlignedRect());
+    if (frequency_ != oldFrequency)
+        update(QRectF(0.0, 0.64 * h, w, 0.28 * h).toAlignedRect());
+}
+
+void KTReadoutView::setTexts(const KTViewUpdate& reading) {
     if (!reading.hasPitch()) {
         state_ = State::noPitch;
         note_.clear();
         cents_.clear();
         frequency_.clear();
-        update();
         return;
     }
     const long cents = std::lround(double(reading.steps) * 100.0);
@@ -79,7 +97,6 @@ void KTReadoutView::showReading(const KTViewUpdate& reading) {
                                                           : QString::number(reading.string + 1);
     cents_ = signedCents(cents);
     frequency_ = QLocale().toString(reading.frequency, 'f', 1) + " Hz";
-    update();
 }
 
 QString KTReadoutView::stateText() const {

@@ -46,6 +46,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void setTexts(const KTViewUpdate& reading);
+
     std::vector<QString> names_;
     State state_ = State::noPitch;
     QString note_;

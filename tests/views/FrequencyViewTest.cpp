@@ -305,11 +305,31 @@ TEST_F(FrequencyViewTest, StopParksTheNeedleAndStartGlidesToTheLatestReading) {
     postReading(0.5f);
     QTest::qWait(3 * KTFrequencyView::kTimerIntervalMs);
     EXPECT_EQ(view.currentSteps(), -3.2f) << "a paused meter does not move";
+    EXPECT_FALSE(view.timer()->isValid()) << "a reading does not wake a paused meter";
 
     view.startTimer();
     EXPECT_EQ(view.timer()->interval(), KTFrequencyView::kTimerIntervalMs);
     EXPECT_TRUE(QTest::qWaitFor([this] { return view.currentSteps() > 0.0f; }, 5000));
     EXPECT_EQ(view.steps(), 0.5f);
+}
+
+// Runs the real 26 ms timer: it stops once the needle has come to rest and
+// a reading away from the needle starts it again.
+TEST_F(FrequencyViewTest, ANeedleAtRestSchedulesNoTicks) {
+    view.startTimer();
+    view.setCurrentSteps(0.0f);
+    postReading(0.002f);
+    ASSERT_TRUE(view.isAtRest());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !view.timer()->isValid(); }, 1000));
+
+    postReading(0.004f);
+    EXPECT_FALSE(view.timer()->isValid()) << "a reading within the rest distance";
+
+    postReading(0.5f);
+    EXPECT_TRUE(view.timer()->isValid());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return view.isAtRest(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !view.timer()->isValid(); }, 1000));
+    EXPECT_NEAR(view.currentSteps(), 0.5f, KTFrequencyView::kRestDistance);
 }
 
 TEST(FrequencyViewLifetime, ADestroyedViewNoLongerObserves) {

@@ -3,6 +3,9 @@
 #include "tuning/tones/KTViewUpdate.h"
 #include "views/KTReadoutView.h"
 
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,3 +102,54 @@ TEST(ReadoutView, InTuneFillsThePanelGreen) {
 }
 
 } // namespace
+
+// The areas Qt repaints on a shown view.
+struct PaintedRegion : QObject {
+    QRegion region;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Readings arrive five times a second and mostly move only the frequency.
+TEST(ReadoutView, RepaintsOnlyTheLinesAReadingChanges) {
+    constexpr int kWidth = 520, kHeight = 96;
+    KTReadoutView view;
+    view.setNoteNames(kNames);
+    view.resize(kWidth, kHeight);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    KTViewUpdate reading;
+    reading.string = 1;
+    reading.steps = 0.1f;
+    reading.frequency = 110.6f;
+    view.showReading(reading);
+    PaintedRegion painted;
+    view.installEventFilter(&painted);
+    const auto paintedAfter = [&](const KTViewUpdate& next) {
+        QCoreApplication::processEvents();
+        painted.region = {};
+        view.showReading(next);
+        QCoreApplication::processEvents();
+        return painted.region.boundingRect();
+    };
+
+    EXPECT_TRUE(paintedAfter(reading).isEmpty()) << "the same reading again";
+
+    reading.frequency = 110.7f;
+    const QRect frequencyLine = paintedAfter(reading);
+    EXPECT_EQ(frequencyLine.width(), kWidth);
+    EXPECT_GT(frequencyLine.top(), kHeight / 2);
+
+    reading.steps = 0.12f;
+    const QRect centsLine = paintedAfter(reading);
+    EXPECT_EQ(centsLine.width(), kWidth);
+    EXPECT_LT(centsLine.bottom(), kHeight * 2 / 3);
+
+    reading.steps = 0.0f; // in tune: the whole panel turns green
+    EXPECT_EQ(paintedAfter(reading), view.rect());
+    reading.string = 2;
+    EXPECT_EQ(paintedAfter(reading), view.rect()) << "another note";
+}
