@@ -24,6 +24,23 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+namespace {
+
+// The text colour of a string button that automatic mode disables, in the
+// button's own palette rather than as a style-sheet colour: the style sheet
+// would make a new palette for every repaint, and Fusion keeps each button
+// bevel in the pixmap cache under the palette's key, so every change of the
+// detected string added cache entries (10 MiB of them in about an hour). The
+// style sheet sets its palette as it polishes the button; this comes after.
+void keepDisabledTextColor(QPushButton* cell) {
+    cell->ensurePolished();
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6b, 0x6f, 0x76));
+    cell->setPalette(palette);
+}
+
+} // namespace
+
 bool KTAppController::initializeClass() {
     KTPreferencesManager::registerStandardDefaults();
     return checkHardware();
@@ -67,8 +84,10 @@ void KTAppController::loadMainWindow() {
     const std::array<QPushButton*, 6> cells{ui_->stringButton0, ui_->stringButton1,
                                             ui_->stringButton2, ui_->stringButton3,
                                             ui_->stringButton4, ui_->stringButton5};
-    for (QPushButton* cell : cells)
+    for (QPushButton* cell : cells) {
         stringMatrix_->addButton(cell, cell->property("tag").toInt());
+        keepDisabledTextColor(cell);
+    }
     stringMenuItems_ = {ui_->string1MenuItem, ui_->string2MenuItem, ui_->string3MenuItem,
                         ui_->string4MenuItem, ui_->string5MenuItem, ui_->string6MenuItem};
     debugMenuItem_ = ui_->debugMenu->menuAction();
