@@ -62,6 +62,8 @@ protected:
         KTAudioHardware::install(hardware);
         KTAudioDevice::load();
         KTPreferencesManager::registerStandardDefaults();
+        // No update check against the real server (UpdateLaunchTest has its own).
+        prefs().setCheckForUpdates(false);
     }
     void TearDown() override {
         controller.reset();
