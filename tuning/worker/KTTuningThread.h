@@ -11,8 +11,8 @@
 // The tone list and the thresholds may be changed while the loop runs: the
 // change is kept aside and taken over by the loop before its next capture,
 // so that a user's change never waits for the audio.
-#include "framework/KTRunFlag.h"
 #include "analysis/KTPitchEstimator.h"
+#include "framework/KTRunFlag.h"
 #include "tuning/tones/KTTone.h"
 
 #include <atomic>
