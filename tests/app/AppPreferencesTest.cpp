@@ -1,5 +1,6 @@
 // The preferences window on a running tuner: what the user changes there
 // reaches the worker that is measuring.
+#include "AppControllerFixture.h"
 #include "app/KTAppController.h"
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
@@ -38,17 +39,6 @@ KTVirtualDevice sineInput(double frequency) {
     return device;
 }
 
-bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
-
 void pick(QComboBox* popUp, const QString& title) {
     const int index = popUp->findText(title);
     ASSERT_GE(index, 0) << title.toStdString();
@@ -58,25 +48,13 @@ void pick(QComboBox* popUp, const QString& title) {
                       view->visualRect(popUp->model()->index(index, 0)).center());
 }
 
-class AppPreferencesTest : public ::testing::Test {
+class AppPreferencesTest : public AppControllerFixture {
 protected:
     void SetUp() override {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8()); // custom tunings
-        KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
-        KTAudioHardware::install(hardware);
-        KTAudioDevice::load();
-        KTPreferencesManager::registerStandardDefaults();
-        KTPreferencesManager::sharedInstance().setIsInAutoMode(true);
+        AppControllerFixture::SetUp();
+        prefs().setIsInAutoMode(true);
         hardware->addDevice(sineInput(110.0)); // the A string, in tune
-        controller = std::make_shared<KTAppController>();
-        controller->loadMainWindow();
-        controller->applicationDidFinishLaunching();
-    }
-    void TearDown() override {
-        controller.reset();
-        KTAudioHardware::install(nullptr);
-        KTMainThread::setQueue(nullptr);
+        launch();
     }
     QAction* preferencesMenuItem() const {
         return controller->window()->findChild<QAction*>("preferencesMenuItem");
@@ -104,11 +82,6 @@ protected:
             ->at(string)
             .frequency();
     }
-
-    QTemporaryDir home;
-    TestSettings settings{0};
-    std::shared_ptr<KTVirtualAudioHardware> hardware = std::make_shared<KTVirtualAudioHardware>();
-    std::shared_ptr<KTAppController> controller;
 };
 
 TEST_F(AppPreferencesTest, TheMenuItemOpensTheOneWindowOfTheRun) {
