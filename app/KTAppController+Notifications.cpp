@@ -7,7 +7,7 @@
 #include "framework/KTMainThread.h"
 #include "framework/KTNotificationCenter.h"
 #include "framework/KTUserDefaults.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "tuning/worker/KTTuningResult.h"
 
 #include <QButtonGroup>

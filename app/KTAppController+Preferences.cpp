@@ -1,7 +1,7 @@
 // The preferences window: opened from the application menu, and telling the
 // controller through its delegate about changes to the running analysis.
 #include "app/KTAppController.h"
-#include "prefs/ui/KTPreferencesPanelController.h"
+#include "ui/prefs/KTPreferencesPanelController.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>

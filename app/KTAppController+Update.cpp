@@ -4,7 +4,7 @@
 #include "prefs/KTPreferencesManager.h"
 #include "ui_MainWindow.h"
 #include "update/KTVersionManager.h"
-#include "update/ui/KTAboutController.h"
+#include "ui/update/KTAboutController.h"
 
 #include <QAction>
 #include <QDesktopServices>

@@ -5,7 +5,7 @@
 #include "framework/KTLocalizedString.h"
 #include "framework/KTMainThread.h"
 #include "framework/KTUserDefaults.h"
-#include "tools/KTCommandLine.h"
+#include "cli/KTCommandLine.h"
 #include "views/KTAlertPresenter.h"
 #include "views/KTAmplitudesController.h"
 

@@ -8,7 +8,7 @@
 #include "audio/hal/KTPulseAudioHardware.h"
 #include "framework/KTUserDefaults.h"
 #include "tests/support/PulseDaemon.h"
-#include "tools/KTCommandLine.h"
+#include "cli/KTCommandLine.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "framework/KTRepeatingTimer.h"
 #include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "views/KTGradientView.h"
 #include "views/KTMeterScale.h"
 

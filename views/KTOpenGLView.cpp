@@ -4,7 +4,7 @@
 #include "framework/KTLocalizedString.h"
 #include "framework/KTLog.h"
 #include "framework/KTNotificationCenter.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

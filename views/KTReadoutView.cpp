@@ -2,7 +2,7 @@
 
 #include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 
 #include <QLocale>
 #include <QPaintEvent>

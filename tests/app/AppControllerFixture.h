@@ -8,7 +8,7 @@
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "tuning/worker/KTTuningResult.h"
 #include "tuning/worker/KTTuningThread.h"
 

@@ -4,9 +4,9 @@
 #include "app/KTAppController.h"
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
-#include "prefs/ui/KTPreferencesPanelController.h"
+#include "ui/prefs/KTPreferencesPanelController.h"
 #include "tests/audio/AudioTestSupport.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningThread.h"
 

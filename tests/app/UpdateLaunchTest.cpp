@@ -8,7 +8,7 @@
 #include "tests/audio/AudioTestSupport.h"
 #include "tests/support/FeedServer.h"
 #include "update/KTVersionManager.h"
-#include "update/ui/KTAboutController.h"
+#include "ui/update/KTAboutController.h"
 
 #include <QAction>
 #include <QApplication>

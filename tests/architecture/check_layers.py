@@ -12,27 +12,29 @@ import sys
 from pathlib import Path
 
 # What each folder may reach, directly or through others. prefs and update
-# are one layer (the model side) and may use each other; views, update/ui
-# (the update check's dialogs) and prefs/ui (the preferences' dialogs) are
-# the layer above them; app and tools are on top, app above tools. tests/ and bench/ are not checked: they use any layer.
+# are one layer (the model side) and may use each other; views and the
+# dialogs of ui/ (the preferences window, the tuning composer, the about box)
+# are the layer above them; cli and app are on top, app above cli. tools/
+# holds build-time generators, which may use any library; tests/ and bench/
+# are not checked: they use any layer.
 BELOW = {
     "framework": set(),
     "analysis": {"framework"},
     "audio": {"framework", "analysis"},
+    "tuning": {"framework"},
     "tuning/tones": {"framework"},
     "tuning/worker": {"framework", "analysis", "audio", "tuning/tones"},
     "prefs": {"framework", "analysis", "tuning/tones", "update"},
     "update": {"framework", "analysis", "tuning/tones", "prefs"},
-    "views": {"framework", "analysis", "tuning/tones", "prefs", "update", "resources"},
     "resources": {"framework"},
 }
-# The update check's dialogs (the about box) sit beside the views, in the
-# layer of views and dialogs, above the check itself.
-BELOW["update/ui"] = BELOW["views"] | {"views"}
-# So do the preferences window and the tuning composer.
-BELOW["prefs/ui"] = BELOW["views"] | {"views"}
-BELOW["tools"] = set(BELOW) | {"tools"}
-BELOW["app"] = BELOW["tools"] | {"app"}
+BELOW["views"] = {"framework", "analysis", "tuning", "tuning/tones", "prefs", "update",
+                  "resources"}
+BELOW["ui/prefs"] = BELOW["views"] | {"views"}
+BELOW["ui/update"] = BELOW["views"] | {"views"}
+BELOW["cli"] = set(BELOW) | {"cli"}
+BELOW["app"] = BELOW["cli"] | {"app"}
+BELOW["tools"] = BELOW["app"] | {"app"}
 for folder in BELOW:
     BELOW[folder].discard(folder)
 

@@ -1,6 +1,6 @@
 // fretly --list-devices and --listen on the virtual backend.
 #include "AudioTestSupport.h"
-#include "tools/KTCommandLine.h"
+#include "cli/KTCommandLine.h"
 
 #include <QCoreApplication>
 #include <cmath>

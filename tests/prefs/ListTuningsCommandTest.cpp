@@ -1,5 +1,5 @@
 #include "TuningLibraryFixture.h"
-#include "tools/KTCommandLine.h"
+#include "cli/KTCommandLine.h"
 
 #include <iostream>
 #include <sstream>

@@ -5,7 +5,7 @@
 #include "tests/support/TestDefaults.h"
 #include "tests/update/UrlRecorder.h"
 #include "update/KTVersionManager.h"
-#include "update/ui/KTAboutController.h"
+#include "ui/update/KTAboutController.h"
 
 #include <QDialog>
 #include <QLabel>

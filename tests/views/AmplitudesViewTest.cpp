@@ -1,5 +1,5 @@
 #include "ViewTestSupport.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "views/KTAmplitudesController.h"
 #include "views/KTAmplitudesView.h"
 

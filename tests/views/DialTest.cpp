@@ -1,6 +1,6 @@
 #include "tests/views/DialTestSupport.h"
 #include "tests/views/ViewTestSupport.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "views/KTOpenGLView.h"
 
 #include <GL/gl.h>

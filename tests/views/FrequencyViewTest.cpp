@@ -4,7 +4,7 @@
 #include "framework/KTRepeatingTimer.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tests/support/TestNames.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTGradientView.h"
 

@@ -1,6 +1,6 @@
 #include "ViewTestSupport.h"
 #include "framework/KTNotificationCenter.h"
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 #include "views/KTReadoutView.h"
 
 #include <QCoreApplication>

@@ -1,12 +1,12 @@
-#include "prefs/ui/KTTuningComposerController.h"
+#include "ui/prefs/KTTuningComposerController.h"
 
 #include "framework/KTAlertPanel.h"
 #include "framework/KTLocalizedString.h"
 #include "framework/KTLog.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
-#include "prefs/ui/KTFrequencyValidator.h"
-#include "prefs/ui/KTSecondaryText.h"
+#include "ui/prefs/KTFrequencyValidator.h"
+#include "ui/prefs/KTSecondaryText.h"
 #include "ui_TuningComposerPanel.h"
 
 #include <QDialog>

@@ -5,8 +5,8 @@
 // is read or changed.
 #include "framework/KTLocalizedString.h"
 #include "prefs/KTPreferencesManager.h"
-#include "prefs/ui/KTPreferencesPanelController.h"
-#include "prefs/ui/KTTuningComposerController.h"
+#include "ui/prefs/KTPreferencesPanelController.h"
+#include "ui/prefs/KTTuningComposerController.h"
 #include "tests/support/TestDefaults.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "framework/KTBundle.h"
 #include "framework/KTMainThread.h"
 #include "framework/KTUserDefaults.h"
-#include "tests/prefs/ui/PrefsWindowFixture.h"
+#include "tests/ui/prefs/PrefsWindowFixture.h"
 #include "tests/support/FeedServer.h"
 #include "update/KTVersionManager.h"
 

@@ -1,4 +1,4 @@
-#include "update/ui/KTAboutController.h"
+#include "ui/update/KTAboutController.h"
 
 #include "framework/KTBundle.h"
 #include "framework/KTFormat.h"

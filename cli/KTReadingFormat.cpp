@@ -1,4 +1,4 @@
-#include "tools/KTReadingFormat.h"
+#include "cli/KTReadingFormat.h"
 
 #include <charconv>
 #include <cmath>

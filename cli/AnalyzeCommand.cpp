@@ -4,9 +4,9 @@
 #include "analysis/KTPitchEstimator.h"
 #include "framework/KTException.h"
 #include "prefs/KTPreferencesManager.h"
-#include "tools/KTCommandLine.h"
-#include "tools/KTCommandLineTuning.h"
-#include "tools/KTReadingFormat.h"
+#include "cli/KTCommandLine.h"
+#include "cli/KTCommandLineTuning.h"
+#include "cli/KTReadingFormat.h"
 #include "tuning/tones/KTToneClassifier.h"
 
 #include <cstdio>

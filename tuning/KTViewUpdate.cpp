@@ -1,4 +1,4 @@
-#include "tuning/tones/KTViewUpdate.h"
+#include "tuning/KTViewUpdate.h"
 
 #include <cmath>
 

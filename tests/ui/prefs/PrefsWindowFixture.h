@@ -6,8 +6,8 @@
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningFile.h"
 #include "prefs/KTTuningManager.h"
-#include "prefs/ui/KTPreferencesPanelController.h"
-#include "prefs/ui/KTTuningComposerController.h"
+#include "ui/prefs/KTPreferencesPanelController.h"
+#include "ui/prefs/KTTuningComposerController.h"
 #include "tests/support/TestDefaults.h"
 
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 // first), then "(custom)" for a tuning the user composed. A custom tuning
 // replaces an application tuning of the same name, as in the tuner.
 #include "prefs/KTTuningManager.h"
-#include "tools/KTCommandLine.h"
+#include "cli/KTCommandLine.h"
 
 #include <cstdio>
 #include <iostream>

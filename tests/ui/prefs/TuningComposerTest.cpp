@@ -1,4 +1,4 @@
-#include "tests/prefs/ui/PrefsWindowFixture.h"
+#include "tests/ui/prefs/PrefsWindowFixture.h"
 #include "tests/support/TestNames.h"
 
 #include <QJsonArray>

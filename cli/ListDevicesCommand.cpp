@@ -2,7 +2,7 @@
 // by blank lines. Needs no display.
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDevice.h"
-#include "tools/KTCommandLine.h"
+#include "cli/KTCommandLine.h"
 
 #include <iostream>
 

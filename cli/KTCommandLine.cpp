@@ -1,4 +1,4 @@
-#include "tools/KTCommandLine.h"
+#include "cli/KTCommandLine.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "prefs/ui/KTPreferencesPanelController.h"
+#include "ui/prefs/KTPreferencesPanelController.h"
 
 #include "framework/KTAlertPanel.h"
 #include "framework/KTBundle.h"
@@ -6,9 +6,9 @@
 #include "framework/KTLog.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
-#include "prefs/ui/KTColorWell.h"
-#include "prefs/ui/KTSecondaryText.h"
-#include "prefs/ui/KTTuningComposerController.h"
+#include "ui/prefs/KTColorWell.h"
+#include "ui/prefs/KTSecondaryText.h"
+#include "ui/prefs/KTTuningComposerController.h"
 #include "ui_PreferencesPanel.h"
 #include "update/KTVersionManager.h"
 

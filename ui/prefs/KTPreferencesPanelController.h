@@ -8,7 +8,7 @@
 //
 // One window for the whole run: closing it only hides it, and it shows the
 // controls as the user left them when it comes back. Main thread only.
-#include "prefs/ui/KTPreferencesPanelDelegate.h"
+#include "ui/prefs/KTPreferencesPanelDelegate.h"
 
 #include <QColorDialog>
 #include <QObject>

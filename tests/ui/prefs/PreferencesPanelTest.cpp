@@ -1,8 +1,8 @@
 #include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
 #include "framework/KTUserDefaults.h"
-#include "prefs/ui/KTColorWell.h"
-#include "tests/prefs/ui/PrefsWindowFixture.h"
+#include "ui/prefs/KTColorWell.h"
+#include "tests/ui/prefs/PrefsWindowFixture.h"
 #include "tests/support/TestNames.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "prefs/ui/KTColorWell.h"
+#include "ui/prefs/KTColorWell.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

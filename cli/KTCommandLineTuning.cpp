@@ -1,4 +1,4 @@
-#include "tools/KTCommandLineTuning.h"
+#include "cli/KTCommandLineTuning.h"
 
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"

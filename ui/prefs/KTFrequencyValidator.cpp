@@ -1,4 +1,4 @@
-#include "prefs/ui/KTFrequencyValidator.h"
+#include "ui/prefs/KTFrequencyValidator.h"
 
 #include <QLocale>
 #include <QRegularExpression>
