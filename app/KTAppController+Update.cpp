@@ -2,9 +2,9 @@
 #include "app/KTAppController.h"
 #include "framework/KTThread.h"
 #include "prefs/KTPreferencesManager.h"
+#include "ui/update/KTAboutController.h"
 #include "ui_MainWindow.h"
 #include "update/KTVersionManager.h"
-#include "ui/update/KTAboutController.h"
 
 #include <QAction>
 #include <QDesktopServices>

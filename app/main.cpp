@@ -1,11 +1,11 @@
 #include "app/KTAppController.h"
 #include "audio/KTAudioBackend.h"
 #include "audio/hal/KTAudioHardware.h"
+#include "cli/KTCommandLine.h"
 #include "framework/KTBundle.h"
 #include "framework/KTLocalizedString.h"
 #include "framework/KTMainThread.h"
 #include "framework/KTUserDefaults.h"
-#include "cli/KTCommandLine.h"
 #include "views/KTAlertPresenter.h"
 #include "views/KTAmplitudesController.h"
 

@@ -6,9 +6,9 @@
 #include "audio/KTAudioDevice.h"
 #include "audio/KTAudioDeviceReader.h"
 #include "audio/hal/KTPulseAudioHardware.h"
+#include "cli/KTCommandLine.h"
 #include "framework/KTUserDefaults.h"
 #include "tests/support/PulseDaemon.h"
-#include "cli/KTCommandLine.h"
 
 #include <QTemporaryDir>
 #include <algorithm>

@@ -2,11 +2,11 @@
 // FILE...: the pitch of each 8192-sample window of audio files and the
 // string it is classified as, without a display or a sound server.
 #include "analysis/KTPitchEstimator.h"
-#include "framework/KTException.h"
-#include "prefs/KTPreferencesManager.h"
 #include "cli/KTCommandLine.h"
 #include "cli/KTCommandLineTuning.h"
 #include "cli/KTReadingFormat.h"
+#include "framework/KTException.h"
+#include "prefs/KTPreferencesManager.h"
 #include "tuning/tones/KTToneClassifier.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // the name, then each string's note name and frequency (lowest string
 // first), then "(custom)" for a tuning the user composed. A custom tuning
 // replaces an application tuning of the same name, as in the tuner.
-#include "prefs/KTTuningManager.h"
 #include "cli/KTCommandLine.h"
+#include "prefs/KTTuningManager.h"
 
 #include <cstdio>
 #include <iostream>

@@ -7,11 +7,11 @@
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDevice.h"
 #include "audio/hal/KTPulseAudioHardware.h"
-#include "prefs/KTPreferencesManager.h"
 #include "cli/KTCommandLine.h"
 #include "cli/KTCommandLineTuning.h"
 #include "cli/KTListenDelegate.h"
 #include "cli/KTReadingFormat.h"
+#include "prefs/KTPreferencesManager.h"
 #include "tuning/worker/KTTuningResult.h"
 #include "tuning/worker/KTTuningThread.h"
 

@@ -4,11 +4,11 @@
 #include "app/KTAppController.h"
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
-#include "ui/prefs/KTPreferencesPanelController.h"
 #include "tests/audio/AudioTestSupport.h"
 #include "tuning/KTViewUpdate.h"
 #include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningThread.h"
+#include "ui/prefs/KTPreferencesPanelController.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -7,8 +7,8 @@
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
 #include "tests/support/FeedServer.h"
-#include "update/KTVersionManager.h"
 #include "ui/update/KTAboutController.h"
+#include "update/KTVersionManager.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "framework/KTBundle.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/update/UrlRecorder.h"
-#include "update/KTVersionManager.h"
 #include "ui/update/KTAboutController.h"
+#include "update/KTVersionManager.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -2,8 +2,8 @@
 #include "framework/KTBundle.h"
 #include "framework/KTMainThread.h"
 #include "framework/KTUserDefaults.h"
-#include "tests/ui/prefs/PrefsWindowFixture.h"
 #include "tests/support/FeedServer.h"
+#include "tests/ui/prefs/PrefsWindowFixture.h"
 #include "update/KTVersionManager.h"
 
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "ui/prefs/KTFrequencyValidator.h"
 #include "tests/support/TestNames.h"
+#include "ui/prefs/KTFrequencyValidator.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
 #include "framework/KTUserDefaults.h"
-#include "ui/prefs/KTColorWell.h"
-#include "tests/ui/prefs/PrefsWindowFixture.h"
 #include "tests/support/TestNames.h"
+#include "tests/ui/prefs/PrefsWindowFixture.h"
+#include "ui/prefs/KTColorWell.h"
 
 #include <QAction>
 #include <QCheckBox>

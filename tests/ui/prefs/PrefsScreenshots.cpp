@@ -5,9 +5,9 @@
 // is read or changed.
 #include "framework/KTLocalizedString.h"
 #include "prefs/KTPreferencesManager.h"
+#include "tests/support/TestDefaults.h"
 #include "ui/prefs/KTPreferencesPanelController.h"
 #include "ui/prefs/KTTuningComposerController.h"
-#include "tests/support/TestDefaults.h"
 
 #include <QAction>
 #include <QApplication>

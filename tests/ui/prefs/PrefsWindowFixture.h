@@ -6,9 +6,9 @@
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningFile.h"
 #include "prefs/KTTuningManager.h"
+#include "tests/support/TestDefaults.h"
 #include "ui/prefs/KTPreferencesPanelController.h"
 #include "ui/prefs/KTTuningComposerController.h"
-#include "tests/support/TestDefaults.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

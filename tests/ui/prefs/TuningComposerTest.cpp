@@ -1,5 +1,5 @@
-#include "tests/ui/prefs/PrefsWindowFixture.h"
 #include "tests/support/TestNames.h"
+#include "tests/ui/prefs/PrefsWindowFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
