@@ -8,7 +8,6 @@
 #include "framework/KTNotificationCenter.h"
 #include "framework/KTThread.h"
 #include "framework/KTUserDefaults.h"
-#include "prefs/KTPreferencesManager.h"
 #include "update/KTFeedDownload.h"
 #include "update/KTHostResolver.h"
 #include "update/KTReleaseFeed.h"
@@ -25,6 +24,10 @@
 namespace {
 
 constexpr std::chrono::milliseconds kReachabilityTimeout{2000};
+// The preference that turns the check at launch on and off ("Disable" turns
+// it off). The preferences store, a layer beside this one, reads the same
+// key in its checkForUpdates().
+constexpr const char* kCheckForUpdatesKey = "checkForUpdates";
 
 // The gate between check threads and the rest of the process. Once the
 // application has begun to quit it is closed: transfers still running are
@@ -225,7 +228,7 @@ void KTVersionManager::offerNewVersion() {
         openInBrowser(productPage());
         break;
     case KTAlertAlternateReturn:
-        KTPreferencesManager::sharedInstance().setCheckForUpdates(false);
+        KTUserDefaults::standardUserDefaults().setBool(false, kCheckForUpdatesKey);
         break;
     default:
         break;
