@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <new>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,16 +16,29 @@ std::string text(const std::optional<std::string>& s) {
     return s ? *s : std::string("(null)");
 }
 
-// Runs a hardware call that may raise. On an exception the message is logged
-// at level 2 and no status comes back.
+// Runs a hardware call that may raise. On an exception "Catched exception
+// while " and `action` (a format with `args`) are logged at level 2 and no
+// status comes back.
 template <typename Call, typename... Args>
-std::optional<KTAudioStatus> guarded(Call&& call, std::string_view message, const Args&... args) {
+std::optional<KTAudioStatus> guarded(Call&& call, std::string_view action, const Args&... args) {
     try {
         return call();
     } catch (...) {
-        KTLogErrors(message, args...);
+        KTLogErrors(std::string("Catched exception while ").append(action), args...);
         return std::nullopt;
     }
+}
+
+// As guarded, and an error status is logged at level 2 as well, as "Received
+// Error while " and `action`, then the status.
+template <typename Call, typename... Args>
+std::optional<KTAudioStatus> guardedAndReported(Call&& call, std::string_view action,
+                                                const Args&... args) {
+    auto status = guarded(call, action, args...);
+    if (status && *status)
+        KTLogErrors(std::string("Received Error while ").append(action).append(": %@"), args...,
+                    KTAudioStatusName(*status));
+    return status;
 }
 
 // Storage for a 'slay' buffer list: on the stack for ordinary layouts, so
@@ -70,7 +85,7 @@ std::optional<KTAudioDevice::List> KTAudioDevice::allDevicesWithDirection(int di
         [&] {
             return KTAudioHardwareGetPropertyInfo(kAudioHardwarePropertyDevices, &size, nullptr);
         },
-        "Catched exception while getting info for all devices");
+        "getting info for all devices");
     if (!status)
         return std::nullopt;
     if (*status) {
@@ -92,7 +107,7 @@ std::optional<KTAudioDevice::List> KTAudioDevice::allDevicesWithDirection(int di
         [&] {
             return KTAudioHardwareGetProperty(kAudioHardwarePropertyDevices, &size, ids.data());
         },
-        "Catched exception while getting all devices");
+        "getting all devices");
     if (!status)
         return std::nullopt;
     if (*status) {
@@ -104,34 +119,28 @@ std::optional<KTAudioDevice::List> KTAudioDevice::allDevicesWithDirection(int di
     const auto section = uint8_t(direction);
     for (KTAudioDeviceID id : ids) {
         uint32_t layoutSize = 0;
-        status = guarded(
+        status = guardedAndReported(
             [&] {
                 return KTAudioDeviceGetPropertyInfo(
                     id, 0, section, kAudioDevicePropertyStreamConfiguration, &layoutSize, nullptr);
             },
-            "Catched exception while getting stream config infos for device ID %d", id);
+            "getting stream config infos for device ID %d", id);
         if (!status)
             return std::nullopt;
-        if (*status) {
-            KTLogErrors("Received Error while getting stream config infos for device ID %d: %@", id,
-                        KTAudioStatusName(*status));
+        if (*status)
             return devices;
-        }
         StreamLayout layout(layoutSize);
-        status = guarded(
+        status = guardedAndReported(
             [&] {
                 return KTAudioDeviceGetProperty(id, 0, section,
                                                 kAudioDevicePropertyStreamConfiguration,
                                                 &layoutSize, layout.data());
             },
-            "Catched exception while getting stream config for device ID %d", id);
+            "getting stream config for device ID %d", id);
         if (!status)
             return std::nullopt;
-        if (*status) {
-            KTLogErrors("Received Error while getting stream config for device ID %d: %@", id,
-                        KTAudioStatusName(*status));
+        if (*status)
             return devices;
-        }
         if (bufferCount(layout, layoutSize) == 0)
             continue;
         // A device that vanished since the list was read is left out.
@@ -310,7 +319,7 @@ bool KTAudioDevice::canSetDataSourceForRecordDirection() const {
             return KTAudioDeviceGetPropertyInfo(mDeviceID, 0, 1, kAudioDevicePropertyDataSource,
                                                 &size, &writable);
         },
-        "Catched exception while setting data source");
+        "setting data source");
     if (!status)
         return false;
     if (*status) {
@@ -335,7 +344,7 @@ std::optional<std::vector<uint32_t>> KTAudioDevice::dataSourceIDs() const {
             return KTAudioDeviceGetProperty(mDeviceID, 0, 1, kAudioDevicePropertyDataSources, &size,
                                             ids.data());
         },
-        "Catched exception while getting dataSourcesForRecordDirection");
+        "getting dataSourcesForRecordDirection");
     if (!status)
         return std::nullopt;
     if (*status)
@@ -479,7 +488,7 @@ std::optional<std::string> dataSourceNameForID(KTAudioDeviceID device, int direc
                                             kAudioDevicePropertyDataSourceNameForIDCFString, &size,
                                             &translation);
         },
-        "Catched exception while getting dataSourceNameForID");
+        "getting dataSourceNameForID");
     std::unique_ptr<std::string> owned(name);
     if (!status || *status || !owned)
         return std::nullopt;

@@ -23,6 +23,8 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=bench/environment.sh
+. "$here/environment.sh"
 seconds=60
 fretly="$here/../build/fretly"
 wav=""
@@ -41,32 +43,8 @@ inputs=("$@")
 [ "${#inputs[@]}" -gt 0 ] || inputs=(demo pulse)
 [ -x "$fretly" ] || { echo "no fretly executable at $fretly (build it, or pass -f)" >&2; exit 2; }
 
-tmp="$(mktemp -d /tmp/fretly-bench-XXXXXX)"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do
-    kill "$p" 2>/dev/null || true
-  done
-  for p in "${pids[@]}"; do
-    wait "$p" 2>/dev/null || true
-  done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+bench_begin bench
 
-# Drops an ended process from the list that cleanup stops.
-forget() {
-  local kept=() p
-  for p in "${pids[@]}"; do
-    [ "$p" = "$1" ] || kept+=("$p")
-  done
-  pids=("${kept[@]}")
-}
-
-tick="$(getconf CLK_TCK)"
-# utime + stime of a process, in clock ticks.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # "TID:NAME TICKS SLEEPS" for every thread of a process, sorted for join
 # (FRETLY_BENCH_THREADS=1 prints each thread's CPU time and wake-ups, its
 # voluntary context switches, over the period).
@@ -89,36 +67,9 @@ wait_for() {
   done
 }
 
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  pids+=("$xvfb_pid")
-  local deadline=$((SECONDS + 30))
-  until grep -q . "$tmp/display" 2>/dev/null; do
-    [ "$SECONDS" -lt "$deadline" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-  done
-  display=":$(head -n1 "$tmp/display")"
-}
-
 start_pulse() {
-  local dir="$tmp/pulse"
-  mkdir -p "$dir/run" "$dir/home"
-  chmod 700 "$dir/run"
-  cat >"$dir/bench.pa" <<EOF
-load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/native
-load-module module-null-sink sink_name=bench_null rate=48000 channels=2
-EOF
-  XDG_RUNTIME_DIR="$dir/run" HOME="$dir/home" PULSE_RUNTIME_PATH="$dir/run/pulse" \
-    pulseaudio -n -F "$dir/bench.pa" --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr 2>"$dir/daemon.log" &
-  pids+=("$!")
-  pulse_server="unix:$dir/native"
-  local deadline=$((SECONDS + 15))
-  until HOME="$dir/home" pactl --server="$pulse_server" info >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || { echo "pulseaudio did not start:" >&2; cat "$dir/daemon.log" >&2; exit 1; }
-    sleep 0.1
-  done
+  pulse_prepare bench_null
+  pulse_start || exit 1
 }
 
 # The recording, repeated to outlast the run, so that one paplay plays it.
@@ -140,11 +91,10 @@ looped_wav() {
 measure() {
   local input="$1"
   shift
-  local log="$tmp/$input.log" cfg="$tmp/$input-config" home="$tmp/$input-home" run="$tmp/$input-run"
-  mkdir -p "$cfg" "$home" "$run"
-  chmod 700 "$run"
+  local log="$tmp/$input.log"
+  fretly_home "$tmp/$input"
   # No update check: it would reach out to the real server while measuring.
-  XDG_CONFIG_HOME="$cfg" HOME="$home" XDG_RUNTIME_DIR="$run" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
+  env "${fretly_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
     PULSE_SERVER="${pulse_server:-unix:$tmp/no-server}" "$fretly" -logLevel 9 -checkForUpdates NO "$@" >"$log" 2>&1 &
   local app=$!
   pids+=("$app")
@@ -232,7 +182,7 @@ play_into_sink() {
   [ -n "${pulse_server:-}" ] || start_pulse
   [ -n "${player:-}" ] && return
   played="$(looped_wav)"
-  HOME="$tmp/pulse/home" PULSE_SERVER="$pulse_server" paplay -d bench_null "$tmp/looped.wav" &
+  HOME="$pulse_dir/home" PULSE_SERVER="$pulse_server" paplay -d bench_null "$tmp/looped.wav" &
   player=$!
   pids+=("$player")
 }

@@ -17,6 +17,8 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=bench/environment.sh
+. "$here/environment.sh"
 seconds=30
 fretly="$here/../build/fretly"
 geometry=1280x800
@@ -35,18 +37,7 @@ while getopts "s:f:g:p:rq" opt; do
 done
 [ -x "$fretly" ] || { echo "no fretly executable at $fretly (build it, or pass -f)" >&2; exit 2; }
 
-tmp="$(mktemp -d /tmp/fretly-dial-XXXXXX)"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-tick="$(getconf CLK_TCK)"
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+bench_begin dial
 wait_for() {
   local deadline=$((SECONDS + $2))
   until eval "$1"; do
@@ -55,11 +46,9 @@ wait_for() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
-xvfb=$!
-pids+=("$xvfb")
-wait_for 'grep -q . "$tmp/display" 2>/dev/null' 30 || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$tmp/display")"
+start_xvfb "$geometry"
+xvfb=$xvfb_pid
+export DISPLAY="$display"
 
 input=(--demo)
 if [ -n "$rest" ]; then
@@ -67,9 +56,8 @@ if [ -n "$rest" ]; then
   sox -n -r 48000 -c 1 -b 16 "$tmp/steady.wav" $rest
   input=(--input-file "$tmp/steady.wav")
 fi
-mkdir -p "$tmp/config" "$tmp/home" "$tmp/run"
-chmod 700 "$tmp/run"
-XDG_CONFIG_HOME="$tmp/config" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=xcb \
+fretly_home "$tmp"
+env "${fretly_env[@]}" QT_QPA_PLATFORM=xcb \
   "$fretly" "${input[@]}" -logLevel 9 -checkForUpdates NO >"$tmp/log" 2>&1 &
 app=$!
 pids+=("$app")

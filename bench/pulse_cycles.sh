@@ -15,6 +15,8 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=bench/environment.sh
+. "$here/environment.sh"
 cycles=100
 fretly="$here/../build/fretly"
 while getopts "n:f:" opt; do
@@ -26,44 +28,12 @@ while getopts "n:f:" opt; do
 done
 [ -x "$fretly" ] || { echo "no fretly executable at $fretly" >&2; exit 2; }
 
-tmp="$(mktemp -d /tmp/fretly-cycles-XXXXXX)"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+bench_begin cycles
 fail() { echo "FAILED: $*" >&2; tail -20 "$tmp/fretly.log" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
-pids+=("$!")
-until grep -q . "$tmp/display" 2>/dev/null; do sleep 0.1; done
-display=":$(head -n1 "$tmp/display")"
-
-dir="$tmp/pulse"
-mkdir -p "$dir/run" "$dir/home"
-chmod 700 "$dir/run"
-cat >"$dir/cycles.pa" <<EOF
-load-module module-native-protocol-unix auth-anonymous=1 socket=$dir/native
-load-module module-null-sink sink_name=cycle_base rate=48000 channels=2
-EOF
-server="unix:$dir/native"
-pa() { HOME="$dir/home" pactl --server="$server" "$@"; }
-daemon=""
-start_daemon() {
-  XDG_RUNTIME_DIR="$dir/run" HOME="$dir/home" PULSE_RUNTIME_PATH="$dir/run/pulse" \
-    pulseaudio -n -F "$dir/cycles.pa" --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    --use-pid-file=no --realtime=no --high-priority=no --log-target=stderr 2>>"$dir/daemon.log" &
-  daemon=$!
-  pids+=("$daemon")
-  local deadline=$((SECONDS + 15))
-  until pa info >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "pulseaudio did not start"
-    sleep 0.1
-  done
-}
+start_xvfb
+pulse_prepare cycle_base
+start_daemon() { pulse_start || fail "pulseaudio did not start"; }
 # Waits up to $2 seconds for the count of lines matching $1 to exceed $3.
 wait_for_more() {
   local deadline=$((SECONDS + $2))
@@ -76,10 +46,9 @@ streams() { pa list short source-outputs | wc -l; }
 alive() { kill -0 "$app" 2>/dev/null || fail "fretly ended"; }
 
 start_daemon
-mkdir -p "$tmp/config" "$tmp/home" "$tmp/run"
-chmod 700 "$tmp/run"
-XDG_CONFIG_HOME="$tmp/config" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" DISPLAY="$display" \
-  QT_QPA_PLATFORM=xcb PULSE_SERVER="$server" "$fretly" -deviceUID cycle_base.monitor -logLevel 9 \
+fretly_home "$tmp"
+env "${fretly_env[@]}" DISPLAY="$display" \
+  QT_QPA_PLATFORM=xcb PULSE_SERVER="$pulse_server" "$fretly" -deviceUID cycle_base.monitor -logLevel 9 \
   >"$tmp/fretly.log" 2>&1 &
 app=$!
 pids+=("$app")
@@ -102,8 +71,8 @@ wait_for_more "View update:" 10 "$readings" || fail "no reading after the cycles
 sleep 1
 echo "streams open after the cycles: $(streams)"
 
-kill "$daemon"
-wait "$daemon" 2>/dev/null || true
+kill "$pulse_pid"
+wait "$pulse_pid" 2>/dev/null || true
 sleep 1
 alive
 start_daemon

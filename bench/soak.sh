@@ -13,6 +13,8 @@
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=bench/environment.sh
+. "$here/environment.sh"
 seconds=3600
 fretly="$here/../build/fretly"
 out=""
@@ -26,25 +28,16 @@ while getopts "s:f:o:" opt; do
 done
 [ -x "$fretly" ] || { echo "no fretly executable at $fretly" >&2; exit 2; }
 
-tmp="$(mktemp -d /tmp/fretly-soak-XXXXXX)"
+bench_begin soak
 [ -n "$out" ] || out="$tmp/out"
-mkdir -p "$out" "$tmp/config" "$tmp/home" "$tmp/run"
-chmod 700 "$tmp/run"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
-  rm -rf "$tmp/config" "$tmp/home" "$tmp/run" "$tmp/display"
-}
-trap cleanup EXIT
+mkdir -p "$out"
+# The log and the RSS table stay: only what fretly and Xvfb used goes.
+bench_remove=("$tmp/fretly" "$tmp/display")
+fretly_home "$tmp/fretly"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" >/dev/null 2>&1 &
-pids+=("$!")
-until grep -q . "$tmp/display" 2>/dev/null; do sleep 0.1; done
-display=":$(head -n1 "$tmp/display")"
+start_xvfb
 
-XDG_CONFIG_HOME="$tmp/config" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" DISPLAY="$display" \
+env "${fretly_env[@]}" DISPLAY="$display" \
   QT_QPA_PLATFORM=xcb "$fretly" --demo -logLevel 2 >"$out/fretly.log" 2>&1 &
 app=$!
 pids+=("$app")

@@ -35,6 +35,11 @@ inline constexpr float kKTStandardReferencePitch = 440.0f;
 inline constexpr float kKTLowestReferencePitch = 415.0f;
 inline constexpr float kKTHighestReferencePitch = 466.0f;
 
+// The defaults of the detection thresholds "minAmplitude" and "minHarmonic",
+// which the preferences window's Revert button restores.
+inline constexpr float kKTDefaultMinAmplitude = 2.0f;
+inline constexpr float kKTDefaultMinHarmonic = 5.0f;
+
 // The tuning every lookup falls back to, and the default of "tuningName".
 inline constexpr const char* kKTStandardTuningName = "E A D G B E - Standard";
 

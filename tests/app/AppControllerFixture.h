@@ -8,10 +8,10 @@
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/EventLoop.h"
 #include "tuning/KTViewUpdate.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -41,17 +41,6 @@ struct ViewUpdates {
     ~ViewUpdates() { KTNotificationCenter::defaultCenter().removeObserver(this); }
     std::vector<KTNotification> notes;
 };
-
-inline bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 10000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 class AppControllerFixture : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/FeedServer.h"
 #include "ui/update/KTAboutController.h"
 #include "update/KTVersionManager.h"
@@ -13,26 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <atomic>
 
 namespace {
-
-void processEventsFor(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // An input that delivers (silent) windows in real time, so the worker runs.
 KTVirtualDevice silentInput() {

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
-#include <functional>
 
 class UrlRecorder : public QObject {
     Q_OBJECT
@@ -19,6 +18,3 @@ public slots:
 private:
     QStringList schemes_;
 };
-
-// Runs the event loop until `done` answers true; false after `timeoutMs`.
-bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 30000);

@@ -6,6 +6,7 @@
 #include "framework/KTMainThread.h"
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/FeedServer.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/update/UrlRecorder.h"

@@ -38,8 +38,6 @@ constexpr int kControlTagRole = Qt::UserRole + 1;
 constexpr double kSliderScale = 10.0;
 constexpr int kMinAmplitudeSliderMaximum = 10; // the quietest tones pass at the right end
 constexpr int kMinHarmonicSliderMaximum = 20;
-constexpr float kDefaultMinAmplitude = 2.0f;
-constexpr float kDefaultMinHarmonic = 5.0f;
 
 constexpr int kMaximumDetuneSteps = 6;
 // Needle thicknesses times ten.
@@ -391,14 +389,14 @@ void KTPreferencesPanelController::advancedSliderChanged(QSlider* sender) {
 void KTPreferencesPanelController::revertToDefaults() {
     auto& prefs = KTPreferencesManager::sharedInstance();
     setSlider(ui_->minAmplitudeSlider,
-              double(sliderMaximum(ui_->minAmplitudeSlider)) - kDefaultMinAmplitude);
-    prefs.setMinAmplitude(kDefaultMinAmplitude);
+              double(sliderMaximum(ui_->minAmplitudeSlider)) - kKTDefaultMinAmplitude);
+    prefs.setMinAmplitude(kKTDefaultMinAmplitude);
     if (delegate_)
-        delegate_->minAmplitudeChanged(kDefaultMinAmplitude);
-    setSlider(ui_->minHarmonicSlider, kDefaultMinHarmonic);
-    prefs.setMinHarmonic(kDefaultMinHarmonic);
+        delegate_->minAmplitudeChanged(kKTDefaultMinAmplitude);
+    setSlider(ui_->minHarmonicSlider, kKTDefaultMinHarmonic);
+    prefs.setMinHarmonic(kKTDefaultMinHarmonic);
     if (delegate_)
-        delegate_->minHarmonicChanged(kDefaultMinHarmonic);
+        delegate_->minHarmonicChanged(kKTDefaultMinHarmonic);
 }
 
 // Updates ------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningFile.h"
 #include "prefs/KTTuningManager.h"
+#include "tests/support/EventLoop.h"
 #include "tests/support/TestDefaults.h"
 #include "ui/prefs/KTPreferencesPanelController.h"
 #include "ui/prefs/KTTuningComposerController.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -54,17 +54,6 @@ inline KTTuningDescription sixStrings(const std::string& name, float lowest = 73
     return {name,
             {"D2", "A2", "D3", "G3", "B3", "E4"},
             {lowest, 110.0f, 146.83f, 196.0f, 246.94f, 329.63f}};
-}
-
-inline bool processEventsUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 class PrefsWindowFixture : public ::testing::Test {
