@@ -4,8 +4,11 @@
 // tuning's tone list.
 //
 // Threads: made on the main thread; refreshAllData and the classification
-// run on the tuning worker's thread. The setters are called on the main
-// thread while the worker is stopped.
+// run on the tuning worker's thread. setGenuineFrequencies, setMinAmplitude
+// and setMinHarmonic run under the tuning worker's lock: on the worker's
+// thread between two passes, or on the main thread while no loop runs
+// (KTTuningThread::applyPendingChanges). setPitchEstimator may be called on
+// any thread; it takes effect at the next refresh.
 #include "analysis/KTPitchEstimator.h"
 #include "tuning/tones/KTTone.h"
 

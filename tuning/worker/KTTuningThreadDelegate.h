@@ -1,7 +1,8 @@
 #pragma once
 // What the tuning worker needs from the object that runs it (the
 // application controller): the string the user selected, and a place to
-// deliver results on the main thread.
+// deliver results. Both are called on the main thread only: the worker's
+// thread never calls the delegate, it posts its results to the main thread.
 #include <memory>
 
 class KTTuningResult;
