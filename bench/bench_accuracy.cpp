@@ -13,6 +13,7 @@
 // multiple of 1200. A window without a pitch counts against every figure
 // but the octave errors.
 #include "analysis/KTPitchEstimator.h"
+#include "bench/RoomConditions.h"
 #include "framework/KTUserDefaults.h"
 
 #include <QTemporaryDir>
@@ -47,19 +48,26 @@ int nearestString(double frequency) {
     return best;
 }
 
+// Notes whose pitch wanders less than this over the note (the manifest's
+// drift_cents) hold still.
+constexpr double kStableDriftCents = 1.0;
+
 struct Tally {
     int windows = 0, within5 = 0, within2 = 0, rightString = 0, octave = 0, noPitch = 0;
+    int stableWindows = 0, stableWithin5 = 0;
     std::vector<double> errors;
     double seconds = 0.0;
 
-    void add(double estimate, double truth) {
+    void add(double estimate, double truth, bool stable = false) {
         ++windows;
+        stableWindows += stable;
         if (!(estimate > 1.5)) { // 1.0 (the estimators) or 0 (aubio): no pitch
             ++noPitch;
             return;
         }
         const double cents = 1200.0 * std::log2(estimate / truth);
         within5 += std::abs(cents) <= 5.0;
+        stableWithin5 += stable && std::abs(cents) <= 5.0;
         within2 += std::abs(cents) <= 2.0;
         rightString += nearestString(estimate) == nearestString(truth);
         const double octaves = std::round(cents / 1200.0);
@@ -67,6 +75,9 @@ struct Tally {
         errors.push_back(std::abs(cents));
     }
     double share(int count) const { return windows ? 100.0 * count / windows : 0.0; }
+    double stableShare() const {
+        return stableWindows ? 100.0 * stableWithin5 / stableWindows : NAN;
+    }
     double medianError() {
         if (errors.empty())
             return NAN;
@@ -77,9 +88,21 @@ struct Tally {
 };
 
 struct Note {
-    std::string file, source;
+    std::string file, source, program, name;
     double truth = 0.0;
+    // Cents the pitch wanders over the note; NaN when the manifest does not say.
+    double drift = NAN;
+    double bend = NAN;
 };
+
+// The open string a note names (E2 ... E4), or -1.
+int stringOfNote(const std::string& name) {
+    static const char* names[] = {"E2", "A2", "D3", "G3", "B3", "E4"};
+    for (int s = 0; s < 6; ++s)
+        if (name == names[s])
+            return s;
+    return -1;
+}
 
 std::vector<Note> readManifest(const std::string& folder) {
     std::ifstream in(folder + "/manifest.csv");
@@ -95,13 +118,23 @@ std::vector<Note> readManifest(const std::string& folder) {
         return std::find(header.begin(), header.end(), name) - header.begin();
     };
     const auto file = column("file"), source = column("source"), truth = column("truth_hz");
+    const auto program = column("program"), name = column("note"), drift = column("drift_cents"),
+               bend = column("bend_cents");
     while (std::getline(in, line)) {
         std::vector<std::string> fields;
         std::stringstream cells(line);
         for (std::string cell; std::getline(cells, cell, ',');)
             fields.push_back(cell);
+        const auto field = [&](std::ptrdiff_t c) {
+            return c < std::ptrdiff_t(fields.size()) ? fields[size_t(c)] : std::string();
+        };
+        const auto number = [&](std::ptrdiff_t c) {
+            const std::string text = field(c);
+            return text.empty() ? NAN : std::atof(text.c_str());
+        };
         if (std::ptrdiff_t(fields.size()) > std::max({file, source, truth}))
-            notes.push_back({fields[file], fields[source], std::atof(fields[truth].c_str())});
+            notes.push_back({field(file), field(source), field(program), field(name), number(truth),
+                             number(drift), number(bend)});
     }
     return notes;
 }
@@ -161,6 +194,27 @@ std::vector<double> aubioPitches(const std::string& path) {
     return pitches;
 }
 
+// A mix as a float WAV file for aubiopitch.
+bool writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_FLOAT;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    sf_writef_float(file, samples.data(), sf_count_t(samples.size()));
+    sf_close(file);
+    return true;
+}
+
+// One row per condition and estimator: the figures of the clean table.
+void printConditionRow(const std::string& condition, const char* estimator, Tally& t) {
+    std::printf("%-24s %-8s %6d %7.1f %% %7.1f %% %7.1f %% %6.1f %% %6.1f %% %7.2f\n",
+                condition.c_str(), estimator, t.windows, t.share(t.within5), t.stableShare(),
+                t.share(t.rightString), t.share(t.octave), t.share(t.noPitch), t.medianError());
+}
+
 void printTable(const std::vector<std::pair<std::string, Tally*>>& columns) {
     std::printf("\n%-26s", "");
     for (const auto& [name, tally] : columns)
@@ -178,6 +232,7 @@ void printTable(const std::vector<std::pair<std::string, Tally*>>& columns) {
     row("windows", [](Tally& t) { return std::to_string(t.windows); });
     row("within +-5 cents", [&](Tally& t) { return percent(t.share(t.within5)); });
     row("within +-2 cents", [&](Tally& t) { return percent(t.share(t.within2)); });
+    row("+-5 c, notes held still", [&](Tally& t) { return percent(t.stableShare()); });
     row("right string", [&](Tally& t) { return percent(t.share(t.rightString)); });
     row("octave errors", [&](Tally& t) { return percent(t.share(t.octave)); });
     row("no pitch", [&](Tally& t) { return percent(t.share(t.noPitch)); });
@@ -197,11 +252,43 @@ void printTable(const std::vector<std::pair<std::string, Tally*>>& columns) {
     std::printf("\n");
 }
 
+struct Loaded {
+    Note note;
+    RoomNote room;
+    std::vector<size_t> windows;
+};
+
+// Pitches of every window of `samples` back to back, from one estimator that
+// sees them in order as the tuner would.
+std::vector<float> precisePitches(const std::vector<float>& samples, int rate,
+                                  double* seconds = nullptr) {
+    auto estimator = KTMakePitchEstimator(KTPitchEstimatorKind::precise, float(rate));
+    std::vector<float> pitches;
+    for (size_t start = 0; start + kWindow <= samples.size(); start += kWindow) {
+        using Clock = std::chrono::steady_clock;
+        const auto t0 = Clock::now();
+        pitches.push_back(estimator->frequencyFromBuffer(samples.data() + start, kWindow));
+        if (seconds)
+            *seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    }
+    return pitches;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    bool peer = true;
+    std::string only;
+    int argument = 1;
+    for (; argument < argc && argv[argument][0] == '-'; ++argument) {
+        const std::string option = argv[argument];
+        if (option == "--no-peer")
+            peer = false;
+        else if (option == "--only" && argument + 1 < argc)
+            only = argv[++argument];
+    }
     const char* env = std::getenv("FRETLY_GUITAR_TESTDATA");
-    const std::string folder = argc > 1 ? argv[1] : env ? env : "";
+    const std::string folder = argument < argc ? argv[argument] : env ? env : "";
     const std::vector<Note> notes = folder.empty() ? std::vector<Note>{} : readManifest(folder);
     if (notes.empty()) {
         std::fprintf(stderr,
@@ -214,52 +301,110 @@ int main(int argc, char** argv) {
     QTemporaryDir settings;
     KTUserDefaults::resetStandardUserDefaults(settings.path() + "/bench.conf");
 
-    const bool aubio = haveAubio();
-    if (!aubio)
+    const bool aubio = peer && haveAubio();
+    if (peer && !aubio)
         std::fprintf(stderr, "bench_accuracy: aubiopitch not found (aubio-tools); no yin column\n");
-    Tally precise, classic, yin;
-    std::map<std::string, Tally> preciseBySource;
+    std::vector<Loaded> loaded;
     for (const Note& note : notes) {
-        int rate = 0;
+        Loaded l{note, {note.file, {}, 0, stringOfNote(note.name)}, {}};
         const std::string path = folder + "/" + note.file;
-        const std::vector<float> samples = readChannel(path, rate);
-        if (samples.empty()) {
+        l.room.samples = readChannel(path, l.room.rate);
+        if (l.room.samples.empty()) {
             std::fprintf(stderr, "bench_accuracy: cannot read %s\n", path.c_str());
             return 1;
         }
-        const std::vector<double> peer = aubio ? aubioPitches(path) : std::vector<double>{};
-        auto precisely = KTMakePitchEstimator(KTPitchEstimatorKind::precise, float(rate));
-        auto classically = KTMakePitchEstimator(KTPitchEstimatorKind::classic, float(rate));
-        for (size_t start : loudWindows(samples)) {
-            const float* window = samples.data() + start;
-            using Clock = std::chrono::steady_clock;
-            const auto t0 = Clock::now();
-            const float p = precisely->frequencyFromBuffer(window, kWindow);
-            const auto t1 = Clock::now();
-            const float c = classically->frequencyFromBuffer(window, kWindow);
-            const auto t2 = Clock::now();
-            precise.seconds += std::chrono::duration<double>(t1 - t0).count();
-            classic.seconds += std::chrono::duration<double>(t2 - t1).count();
-            precise.add(p, note.truth);
-            preciseBySource[note.source].add(p, note.truth);
-            classic.add(c, note.truth);
-            if (aubio) {
+        l.windows = loudWindows(l.room.samples);
+        loaded.push_back(std::move(l));
+    }
+    const auto stable = [](const Note& note) { return std::abs(note.drift) < kStableDriftCents; };
+
+    if (only.empty()) {
+        Tally precise, classic, yin;
+        std::map<std::string, Tally> preciseBySource;
+        for (const Loaded& l : loaded) {
+            const std::vector<float>& samples = l.room.samples;
+            const std::vector<double> peerPitches =
+                aubio ? aubioPitches(folder + "/" + l.note.file) : std::vector<double>{};
+            const std::vector<float> pitches =
+                precisePitches(samples, l.room.rate, &precise.seconds);
+            auto classically =
+                KTMakePitchEstimator(KTPitchEstimatorKind::classic, float(l.room.rate));
+            for (size_t start : l.windows) {
                 const size_t index = start / kWindow;
-                yin.add(index < peer.size() ? peer[index] : 0.0, note.truth);
+                using Clock = std::chrono::steady_clock;
+                const auto t0 = Clock::now();
+                const float c = classically->frequencyFromBuffer(samples.data() + start, kWindow);
+                classic.seconds += std::chrono::duration<double>(Clock::now() - t0).count();
+                precise.add(pitches[index], l.note.truth, stable(l.note));
+                preciseBySource[l.note.source].add(pitches[index], l.note.truth, stable(l.note));
+                classic.add(c, l.note.truth, stable(l.note));
+                if (aubio)
+                    yin.add(index < peerPitches.size() ? peerPitches[index] : 0.0, l.note.truth,
+                            stable(l.note));
             }
         }
+        // Every window of each file was timed: scale to the counted ones.
+        int all = 0;
+        for (const Loaded& l : loaded)
+            all += int(l.room.samples.size() / kWindow);
+        precise.seconds *= double(precise.windows) / std::max(all, 1);
+        std::printf("%zu notes, %d windows within %.0f dB of their file's loudest", notes.size(),
+                    precise.windows, -kLoudestWindowDb);
+        std::vector<std::pair<std::string, Tally*>> columns{{"precise", &precise},
+                                                            {"classic", &classic}};
+        if (aubio)
+            columns.emplace_back("aubio yin", &yin);
+        printTable(columns);
+        std::vector<std::pair<std::string, Tally*>> sources;
+        for (auto& [source, tally] : preciseBySource)
+            sources.emplace_back(source, &tally);
+        std::printf("\nThe precise estimator by source:");
+        printTable(sources);
     }
-    std::printf("%zu notes, %d windows within %.0f dB of their file's loudest", notes.size(),
-                precise.windows, -kLoudestWindowDb);
-    std::vector<std::pair<std::string, Tally*>> columns{{"precise", &precise},
-                                                        {"classic", &classic}};
-    if (aubio)
-        columns.emplace_back("aubio yin", &yin);
-    printTable(columns);
-    std::vector<std::pair<std::string, Tally*>> sources;
-    for (auto& [source, tally] : preciseBySource)
-        sources.emplace_back(source, &tally);
-    std::printf("\nThe precise estimator by source:");
-    printTable(sources);
+
+    // The conditions, mixed into every note and scored on the clean note's
+    // windows. Neighbours are the same program's in-tune open strings.
+    std::printf("\nConditions (the same windows as the clean notes; stable: notes that drift "
+                "less than %.0f cent)\n",
+                kStableDriftCents);
+    std::printf("%-24s %-8s %6s %9s %9s %9s %8s %8s %7s\n", "condition", "", "windows", "+-5 c",
+                "stable", "string", "octave", "none", "median");
+    QTemporaryDir mixes;
+    for (const RoomCondition& condition : roomConditions()) {
+        if (!only.empty() && condition.name.find(only) == std::string::npos)
+            continue;
+        Tally precise, yin;
+        for (const Loaded& l : loaded) {
+            const RoomNote* partner = nullptr;
+            if (condition.kind == RoomCondition::Kind::neighbour) {
+                const int string = partnerString(condition.partner, l.room.string);
+                for (const Loaded& other : loaded)
+                    if (string >= 0 && other.room.string == string &&
+                        other.note.source == l.note.source &&
+                        other.note.program == l.note.program && other.note.bend == 0.0)
+                        partner = &other.room;
+                if (!partner)
+                    continue;
+            }
+            const std::vector<float> mixed = mixCondition(condition, l.room, partner);
+            const std::vector<float> pitches = precisePitches(mixed, l.room.rate);
+            std::vector<double> peerPitches;
+            if (aubio) {
+                const std::string path = mixes.path().toStdString() + "/mix.wav";
+                if (writeWav(path, mixed, l.room.rate))
+                    peerPitches = aubioPitches(path);
+            }
+            for (size_t start : l.windows) {
+                const size_t index = start / kWindow;
+                precise.add(pitches[index], l.note.truth, stable(l.note));
+                if (aubio)
+                    yin.add(index < peerPitches.size() ? peerPitches[index] : 0.0, l.note.truth,
+                            stable(l.note));
+            }
+        }
+        printConditionRow(condition.name, "precise", precise);
+        if (aubio)
+            printConditionRow("", "yin", yin);
+    }
     return 0;
 }
