@@ -98,16 +98,6 @@ KTFourier::KTFourier(float samplingRate, KTFourierTransform transform)
 
 KTFourier::~KTFourier() = default;
 
-void KTFourier::setMinAmplitude(float value) {
-    KTLog("setMinAmplitude: %f", value);
-    minAmplitude_ = value;
-}
-
-void KTFourier::setMinHarmonic(float value) {
-    KTLog("setMinHarmonic: %f", value);
-    minHarmonic_ = value;
-}
-
 // The unscaled forward transform of the window, without a window function:
 // the thresholds are absolute powers of this transform.
 void KTFourier::transform(const float* buffer) {
@@ -135,7 +125,7 @@ const float* KTFourier::computeAmplitude() {
     for (int k = lowFilter_; k <= highFilter_; ++k) {
         const auto [re, im] = bin(k);
         const float p = re * re + im * im;
-        power[k] = minAmplitude_ > p ? 0.0f : p;
+        power[k] = minAmplitude() > p ? 0.0f : p;
     }
     return power;
 }
@@ -147,8 +137,8 @@ float KTFourier::frequencyFromBuffer(const float* buffer, unsigned withLength) {
     }
     transform(buffer);
     const Peak peak = findPeak(computeAmplitude(), kWindowSize, static_cast<unsigned>(lowFilter_),
-                               static_cast<unsigned>(highFilter_), minHarmonic_);
-    if (minAmplitude_ > peak.sum)
+                               static_cast<unsigned>(highFilter_), minHarmonic());
+    if (minAmplitude() > peak.sum)
         return 1.0f;
     KTLogWithLogLevel(9, "samplingRate: %f; centerFreq: %f; fourierArrayLength: %d; Freq: %f",
                       samplingRate_, peak.centre, kLength, peak.centre * samplingRate_ / kLength);

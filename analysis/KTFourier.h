@@ -3,7 +3,9 @@
 // pair of bins of the unwindowed 8192-point spectrum in the band from 50 Hz
 // to 500 Hz, plus a fixed 0.12 bin. Its error depends on where the tone
 // falls between two bins (up to a quarter of a semitone); it is kept exactly
-// as it always answered, as the "classic" choice. One thread at a time per
+// as it always answered, as the "classic" choice. Minimum harmonic: the least
+// power of a stronger pair of bins at about twice the best one's frequency
+// for the search to take it for that one's harmonic and stop. One thread at a time per
 // estimator; no locking inside.
 #include "analysis/KTPitchEstimator.h"
 
@@ -42,10 +44,6 @@ public:
     // Changes the rate that converts bins to Hz; the filters keep the bins
     // computed at construction.
     void setSamplingRate(float rate) override { samplingRate_ = rate; }
-    float minAmplitude() const override { return minAmplitude_; }
-    void setMinAmplitude(float value) override;
-    float minHarmonic() const override { return minHarmonic_; }
-    void setMinHarmonic(float value) override;
     int lowFilter() const override { return lowFilter_; }
     int highFilter() const override { return highFilter_; }
     // True when FFTW does the transform.
@@ -62,8 +60,6 @@ private:
     float samplingRate_;
     int lowFilter_;
     int highFilter_;
-    float minAmplitude_ = 2.0f;
-    float minHarmonic_ = 5.0f;
     std::unique_ptr<KTFftwTransform> setup_;
     bool hasAltivec_ = false;
     // KTfft's output on the fallback path.

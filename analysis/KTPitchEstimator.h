@@ -43,17 +43,34 @@ public:
     virtual std::optional<std::vector<float>> amplitudesFromBuffer(const float* buffer,
                                                                    unsigned withLength) = 0;
 
+    // How sure the last frequencyFromBuffer was of its pitch, from 0 to 1;
+    // nothing after a window without a pitch, and from an estimator that
+    // does not weigh its readings (the classic one).
+    virtual std::optional<double> confidence() const { return std::nullopt; }
+
     virtual float samplingRate() const = 0;
     // The band's bins stay those of the rate given at construction.
     virtual void setSamplingRate(float rate) = 0;
-    // The gate: a window none of whose band's bins reaches this power has no pitch.
-    virtual float minAmplitude() const = 0;
-    virtual void setMinAmplitude(float value) = 0;
-    virtual float minHarmonic() const = 0;
-    virtual void setMinHarmonic(float value) = 0;
     // The first and last bin of the band from 50 Hz to 500 Hz.
     virtual int lowFilter() const = 0;
     virtual int highFilter() const = 0;
+
+    // The two thresholds of the preferences, the same in every estimator
+    // until a setter changes them. Minimum amplitude: a window none of whose
+    // band's bins (unwindowed 8192-point power) reaches it has no pitch.
+    // Minimum harmonic: what each estimator asks of the harmonics, said in
+    // its header. The setters log "setMinAmplitude: %f" / "setMinHarmonic:
+    // %f" at level 1 before they store the value.
+    static constexpr float kDefaultMinAmplitude = 2.0f;
+    static constexpr float kDefaultMinHarmonic = 5.0f;
+    float minAmplitude() const { return minAmplitude_; }
+    void setMinAmplitude(float value);
+    float minHarmonic() const { return minHarmonic_; }
+    void setMinHarmonic(float value);
+
+private:
+    float minAmplitude_ = kDefaultMinAmplitude;
+    float minHarmonic_ = kDefaultMinHarmonic;
 };
 
 // Throws KTInternalInconsistencyException as the estimator's constructor does.

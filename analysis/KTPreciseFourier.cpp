@@ -20,41 +20,71 @@ constexpr double kPi = std::numbers::pi;
 // Quieter windows (RMS of full scale) have no pitch.
 constexpr double kMinRms = 1e-4;
 
-// The autocorrelation sees the spectrum through a band-pass, fourth order on
-// each side, that keeps the strings' fundamentals and lower partials and
-// drops rumble and the hiss above them.
-constexpr double kHighPassHz = 45.0;
-constexpr double kLowPassHz = 1000.0;
-constexpr double kBandTopHz = 6000.0;
-
-// The pitches the estimator answers, and the margin of the period search
+// The pitches the estimator answers, and the margin of the candidates
 // beyond them.
 constexpr double kLowestPitchHz = 50.0;
 constexpr double kHighestPitchHz = 500.0;
-constexpr double kLagMargin = 0.06;
-// McLeod's key maxima: the first one within this share of the highest is the
-// period; a window whose period correlates less than kMinClarity has none.
-constexpr double kKeyMaximumShare = 0.9;
-constexpr double kMinClarity = 0.6;
+constexpr double kCandidateMargin = 0.06;
 
-// A partial near an expected frequency f: the largest local maximum of the
-// Hann spectrum within the wider of kSearchBins and kSearchCents of f, at
-// least kPeakOverMedian (in magnitude) above the median of the spectrum
-// within half a partial spacing of f, whose reassigned frequency lies within
-// a given number of cents of f.
+// Partials count from kPeaksLowHz up to kPartialsTopHz, at most
+// kMaxPartials of one fundamental.
+constexpr double kPeaksLowHz = 40.0;
+constexpr double kPartialsTopHz = 3000.0;
+constexpr int kMaxPartials = 20;
+
+// The noise floor: the median of the Hann spectrum over blocks of
+// kFloorBlock bins (about 86 Hz), interpolated between the blocks' centres.
+// A peak stands out of it by kPeakOverFloorDb; one whose reassigned
+// frequency lies more than kSidelobeBins from its bin is a side lobe of a
+// stronger one and no partial.
+constexpr int kFloorBlock = 32;
+constexpr double kPeakOverFloorDb = 10.0;
+constexpr double kSidelobeBins = 2.0;
+
+// Candidates: the strongest kSeedPeaks peaks, each as partial 1 to
+// kSeedPartials. Partial h of a candidate is the peak within kMatchCents of
+// h times it, and adds its strength over h^kPartialWeightExponent to the
+// candidate's salience.
+constexpr int kSeedPeaks = 8;
+constexpr int kSeedPartials = 6;
+constexpr double kMatchCents = 35.0;
+constexpr double kPartialWeightExponent = 0.5;
+
+// The octave below the best candidate is the note when it keeps
+// kLowerOctaveShare of the best salience and its partials of its own (the
+// odd ones) explain kLowerOctaveExplains of the peaks' strength that the
+// best leaves unexplained: a string's odd partials, however weak, are all
+// there, while another string ringing leaves most of its partials outside
+// the lower octave's family.
+constexpr double kLowerOctaveShare = 0.6;
+constexpr double kLowerOctaveExplains = 0.6;
+// The last window's pitch holds against a candidate an octave, a twelfth or
+// two octaves from it while it keeps kContinuityShare of that one's salience.
+constexpr double kContinuityShare = 0.75;
+constexpr double kRelatedCents = 50.0;
+
+// Mains lines: multiples 1 to kMainsMultiples of 50 and 60 Hz, within
+// kMainsToleranceHz plus kMainsDriftHz per multiple; one whose power stays
+// within kHeldDb of the last window's is hum, not a partial.
+constexpr int kMainsMultiples = 8;
+constexpr double kMainsToleranceHz = 0.4;
+constexpr double kMainsDriftHz = 0.1;
+constexpr double kHeldDb = 1.0;
+
+// Confidence: the share of all peaks' strength that the reading's partials
+// hold, with kEvidenceFloor added to the whole so that a few weak peaks
+// (noise) cannot make a sure reading.
+constexpr double kEvidenceFloor = 10.0;
+
+// A partial near an expected frequency f (the refinement): the largest local
+// maximum of the Hann spectrum within the wider of kSearchBins and
+// kSearchCents of f, at least kPeakOverMedian (in magnitude) above the median
+// of the spectrum within half a partial spacing of f, whose reassigned
+// frequency lies within kRefineCents of f.
 constexpr double kSearchBins = 2.5;
 constexpr double kSearchCents = 40.0;
 constexpr double kPeakOverMedian = 4.0;
-constexpr double kOctaveCheckCents = 20.0;
 constexpr double kRefineCents = 30.0;
-
-// The octave check weighs partials 1 to kCheckedPartials below kPartialsTopHz;
-// a partial counts as present kPresentDb below the strongest of them, and one
-// partial of half the estimate kStrongDb below it alone proves the lower octave.
-constexpr int kCheckedPartials = 8;
-constexpr double kPartialsTopHz = 2500.0;
-constexpr double kPresentDb = -30.0;
-constexpr double kStrongDb = -25.0;
 // The pitch is the mean of the partials 1 to kRefinedPartials of the period,
 // each within kRefineDb of the strongest.
 constexpr int kRefinedPartials = 4;
@@ -86,70 +116,70 @@ double centsBetween(double frequency, double reference) {
     return 1200.0 * std::log2(frequency / reference);
 }
 
+// Which mains grids (bit 0: 50 Hz, bit 1: 60 Hz) a frequency lies on.
+unsigned mainsGrids(double frequency) {
+    unsigned grids = 0;
+    for (unsigned g = 0; g < 2; ++g) {
+        const double mains = g == 0 ? 50.0 : 60.0;
+        const double multiple = std::round(frequency / mains);
+        if (multiple >= 1 && multiple <= kMainsMultiples &&
+            std::abs(frequency - multiple * mains) <= kMainsToleranceHz + kMainsDriftHz * multiple)
+            grids |= 1u << g;
+    }
+    return grids;
+}
+
+// The grids whose hum (the mains frequency) or buzz (twice it) lies at `frequency`.
+unsigned mainsBases(double frequency) {
+    const unsigned grids = mainsGrids(frequency);
+    unsigned bases = 0;
+    for (unsigned g = 0; g < 2; ++g) {
+        const double mains = g == 0 ? 50.0 : 60.0;
+        if ((grids & (1u << g)) && std::round(frequency / mains) <= 2)
+            bases |= 1u << g;
+    }
+    return bases;
+}
+
 } // namespace
 
-// The transforms and their arrays, kept out of the header.
+// The transform and its arrays, kept out of the header.
 struct KTPreciseFourier::Fftw {
     float* signal = nullptr;           // kM samples, the window and its padding
     fftwf_complex* spectrum = nullptr; // bins 0 ... kN of the forward transform
-    fftwf_complex* weighted = nullptr; // input of the inverse transform
-    float* correlation = nullptr;      // kM lags
     fftwf_plan forward = nullptr;
-    fftwf_plan inverse = nullptr;
 
     Fftw() {
         signal = fftwf_alloc_real(kM);
         spectrum = fftwf_alloc_complex(kN + 1);
-        weighted = fftwf_alloc_complex(kN + 1);
-        correlation = fftwf_alloc_real(kM);
-        if (!signal || !spectrum || !weighted || !correlation)
+        if (!signal || !spectrum)
             return;
-        // Estimated plans: measured ones would cost most of a second for the
-        // first estimator of a run, on the thread that makes it, to save
-        // about 12 microseconds per window.
+        // An estimated plan: a measured one would cost most of a second for
+        // the first estimator of a run, on the thread that makes it.
         std::lock_guard lock(KTFftwPlannerMutex());
         forward = fftwf_plan_dft_r2c_1d(kM, signal, spectrum, FFTW_ESTIMATE);
-        inverse = fftwf_plan_dft_c2r_1d(kM, weighted, correlation, FFTW_ESTIMATE);
     }
     ~Fftw() {
         {
             std::lock_guard lock(KTFftwPlannerMutex());
             if (forward)
                 fftwf_destroy_plan(forward);
-            if (inverse)
-                fftwf_destroy_plan(inverse);
         }
         fftwf_free(signal);
         fftwf_free(spectrum);
-        fftwf_free(weighted);
-        fftwf_free(correlation);
     }
     Fftw(const Fftw&) = delete;
     Fftw& operator=(const Fftw&) = delete;
-    bool ready() const { return forward && inverse; }
+    bool ready() const { return forward != nullptr; }
 };
 
 KTPreciseFourier::KTPreciseFourier(float samplingRate)
     : samplingRate_(samplingRate),
       lowFilter_(filterBin(kLowestPitchHz, samplingRate, "lowFilter wrong")),
       highFilter_(filterBin(kHighestPitchHz, samplingRate, "highFilter wrong")),
-      fftw_(std::make_unique<Fftw>()), hannPower_(kN + 1), bandWeight_(kN + 1),
-      windowCorrelation_(kM), normalized_(kN) {
+      fftw_(std::make_unique<Fftw>()), hannPower_(kN + 1) {
     if (!fftw_->ready())
         fail("- (float) frequencyFromBuffer: FFTW plan failed");
-    // The Hann window's autocorrelation, through the same two transforms.
-    float* w = fftw_->signal;
-    for (int n = 0; n < kM; ++n)
-        w[n] = n < kN ? float(0.5 - 0.5 * std::cos(2.0 * kPi * n / kN)) : 0.0f;
-    fftwf_execute(fftw_->forward);
-    for (int m = 0; m <= kN; ++m) {
-        const double re = fftw_->spectrum[m][0], im = fftw_->spectrum[m][1];
-        fftw_->weighted[m][0] = float(re * re + im * im);
-        fftw_->weighted[m][1] = 0.0;
-    }
-    fftwf_execute(fftw_->inverse);
-    for (int t = 0; t < kM; ++t)
-        windowCorrelation_[t] = double(fftw_->correlation[t]) / fftw_->correlation[0];
     computeRateTables();
 }
 
@@ -161,26 +191,10 @@ void KTPreciseFourier::setSamplingRate(float rate) {
 }
 
 void KTPreciseFourier::computeRateTables() {
-    const double rate = samplingRate_;
-    for (int m = 0; m <= kN; ++m) {
-        const double f = m * rate / kM;
-        bandWeight_[m] = f > 0.0 && f <= kBandTopHz ? 1.0 / (1.0 + std::pow(kHighPassHz / f, 4)) /
-                                                          (1.0 + std::pow(f / kLowPassHz, 4))
-                                                    : 0.0;
-    }
-    // The lag just past the highest one is read for the last parabola.
-    lowestLag_ = std::max(2, int(std::ceil(rate / (kHighestPitchHz * (1.0 + kLagMargin)))));
-    highestLag_ = std::min(kN - 2, int(std::floor(rate / (kLowestPitchHz * (1.0 - kLagMargin)))));
-}
-
-void KTPreciseFourier::setMinAmplitude(float value) {
-    KTLog("setMinAmplitude: %f", value);
-    minAmplitude_ = value;
-}
-
-void KTPreciseFourier::setMinHarmonic(float value) {
-    KTLog("setMinHarmonic: %f", value);
-    minHarmonic_ = value;
+    topBin_ = std::min(kN - 2, int(std::floor(kPartialsTopHz * kM / samplingRate_)));
+    floor_.assign(size_t(topBin_ + 2), 0.0);
+    lastPower_.clear();
+    lastPitch_.reset();
 }
 
 // Bin m of the padded spectrum for any m, by the symmetry of a real signal.
@@ -224,7 +238,7 @@ double KTPreciseFourier::transform(const float* buffer) {
 // the 8192-point grid (the even bins here), reaches the minimum amplitude.
 bool KTPreciseFourier::passesGate() const {
     for (int k = lowFilter_; k <= highFilter_; ++k)
-        if (!(minAmplitude_ > std::norm(bin(2 * k))))
+        if (!(minAmplitude() > std::norm(bin(2 * k))))
             return true;
     return false;
 }
@@ -241,60 +255,163 @@ double KTPreciseFourier::reassignedFrequency(int m) const {
     return (double(m) / kM - ratio / (2.0 * kPi)) * samplingRate_;
 }
 
-// The period, in samples, from the band-passed autocorrelation of the Hann
-// spectrum, normalised by the window's own autocorrelation so that the taper
-// does not favour short lags.
-std::optional<double> KTPreciseFourier::period() {
-    for (int m = 0; m <= kN; ++m) {
-        fftw_->weighted[m][0] = float(bandWeight_[m] * hannPower_[m]);
-        fftw_->weighted[m][1] = 0.0;
+// The noise floor under every bin up to topBin_: medians of blocks,
+// interpolated between the blocks' centres on a log scale.
+void KTPreciseFourier::computeFloor() {
+    const int blocks = topBin_ / kFloorBlock + 2;
+    std::vector<double>& medians = scratch_;
+    medians.resize(size_t(blocks));
+    std::vector<double> block(kFloorBlock);
+    double loudest = 0.0;
+    for (int b = 0; b < blocks; ++b) {
+        const int from = b * kFloorBlock, to = std::min(kN + 1, from + kFloorBlock);
+        block.assign(hannPower_.begin() + from, hannPower_.begin() + to);
+        const auto middle = block.begin() + std::ptrdiff_t(block.size() / 2);
+        std::nth_element(block.begin(), middle, block.end());
+        medians[size_t(b)] = *middle;
+        loudest = std::max(loudest, *std::max_element(block.begin(), block.end()));
     }
-    fftwf_execute(fftw_->inverse);
-    const float* r = fftw_->correlation;
-    if (!(r[0] > 0.0))
-        return std::nullopt;
-    for (int t = 0; t <= highestLag_ + 1; ++t)
-        normalized_[t] = double(r[t]) / (double(r[0]) * windowCorrelation_[t]);
-    const std::vector<double>& nr = normalized_;
+    // Synthetic windows have next to no noise: keep the floor above float rounding.
+    const double lowest = std::max(loudest * 1e-12, 1e-30);
+    for (double& m : medians)
+        m = std::log(std::max(m, lowest));
+    for (int m = 0; m <= topBin_ + 1; ++m) {
+        const double position = (m + 0.5) / kFloorBlock - 0.5;
+        const int b = std::clamp(int(std::floor(position)), 0, blocks - 1);
+        const int next = std::min(blocks - 1, b + 1);
+        const double w = std::clamp(position - b, 0.0, 1.0);
+        floor_[size_t(m)] = std::exp((1.0 - w) * medians[size_t(b)] + w * medians[size_t(next)]);
+    }
+}
 
-    // Past the lobe around lag 0, the highest maximum of each positive lobe
-    // inside the lag range is a key maximum; `visit` sees them in order of lag.
-    const auto keyMaxima = [&](auto visit) {
-        int t = 1;
-        while (t <= highestLag_ && nr[t] > 0.0)
-            ++t;
-        while (t <= highestLag_) {
-            while (t <= highestLag_ && nr[t] <= 0.0)
-                ++t;
-            int best = 0;
-            for (; t <= highestLag_ && nr[t] > 0.0; ++t)
-                if (t >= lowestLag_ && nr[t] > nr[t - 1] && nr[t] >= nr[t + 1] &&
-                    (best == 0 || nr[t] > nr[best]))
-                    best = t;
-            if (best != 0 && visit(best))
-                return;
-        }
-    };
-    double highest = 0.0;
-    keyMaxima([&](int lag) {
-        highest = std::max(highest, nr[lag]);
+// A line whose power stays where it was in the last window.
+bool KTPreciseFourier::heldStill(const Peak& peak) const {
+    if (lastPower_.empty())
         return false;
-    });
-    int chosen = 0;
-    keyMaxima([&](int lag) {
-        chosen = lag;
-        return nr[lag] >= kKeyMaximumShare * highest;
-    });
-    if (chosen == 0)
+    const double before = std::max({lastPower_[size_t(peak.bin - 1)], lastPower_[size_t(peak.bin)],
+                                    lastPower_[size_t(peak.bin + 1)]});
+    return std::abs(10.0 * std::log10(peak.power / std::max(before, 1e-300))) <= kHeldDb;
+}
+
+// A line whose power has changed since the last window.
+bool KTPreciseFourier::moving(const Peak& peak) const {
+    return !lastPower_.empty() && !peak.held;
+}
+
+// The local maxima that stand out of the floor, but for side lobes and the
+// still lines of mains hum.
+void KTPreciseFourier::findPeaks() {
+    peaks_.clear();
+    const double binHz = samplingRate_ / kM;
+    const double over = powerRatio(kPeakOverFloorDb);
+    const int first = std::max(2, int(std::ceil(kPeaksLowHz / binHz)));
+    for (int m = first; m <= topBin_; ++m) {
+        const double p = hannPower_[size_t(m)];
+        if (!(p > hannPower_[size_t(m - 1)] && p >= hannPower_[size_t(m + 1)] &&
+              p > over * floor_[size_t(m)]))
+            continue;
+        const double frequency = reassignedFrequency(m);
+        if (!(std::abs(frequency / binHz - m) <= kSidelobeBins))
+            continue;
+        Peak peak{m, frequency, p, floor_[size_t(m)],
+                  std::sqrt(p / floor_[size_t(m)]) - std::sqrt(over)};
+        peak.mains = mainsGrids(frequency);
+        peak.held = heldStill(peak);
+        peaks_.push_back(peak);
+    }
+    // Hum comes as a family: the still lines of a grid whose hum or buzz
+    // line itself holds still.
+    unsigned humming = 0;
+    for (const Peak& p : peaks_)
+        if (p.held)
+            humming |= mainsBases(p.frequency);
+    std::erase_if(peaks_, [humming](const Peak& p) { return p.held && (p.mains & humming); });
+}
+
+// The peak nearest to `frequency` within `cents` of it, if any.
+const KTPreciseFourier::Peak* KTPreciseFourier::peakNear(double frequency, double cents) const {
+    const double reach = frequency * (std::exp2(cents / 1200.0) - 1.0);
+    const auto after = std::lower_bound(peaks_.begin(), peaks_.end(), frequency,
+                                        [](const Peak& p, double f) { return p.frequency < f; });
+    const Peak* best = nullptr;
+    for (auto it : {after - (after != peaks_.begin()), after})
+        if (it != peaks_.end() && std::abs(it->frequency - frequency) <= reach &&
+            (!best || std::abs(it->frequency - frequency) < std::abs(best->frequency - frequency)))
+            best = &*it;
+    return best;
+}
+
+KTPreciseFourier::Candidate KTPreciseFourier::evaluate(double frequency) const {
+    Candidate c{frequency};
+    for (int h = 1; h <= kMaxPartials && h * frequency <= kPartialsTopHz; ++h) {
+        const Peak* p = peakNear(h * frequency, kMatchCents);
+        if (!p)
+            continue;
+        c.salience += p->strength / std::pow(h, kPartialWeightExponent);
+        c.explained += p->strength;
+        c.power += p->power;
+        c.floor += p->floor;
+        ++c.partials;
+        c.onMains = c.onMains && p->mains != 0;
+        if (h == 1)
+            c.fundamentalMoving = moving(*p);
+    }
+    return c;
+}
+
+// The fundamental whose partials explain the peaks best, checked for the
+// octave below, held to the last window's pitch where that one still holds,
+// and weighed for the confidence.
+std::optional<KTPreciseFourier::Candidate> KTPreciseFourier::choose() {
+    if (peaks_.empty())
         return std::nullopt;
-    clarity_ = nr[chosen];
-    if (clarity_ < kMinClarity)
+    const double lowest = kLowestPitchHz * (1.0 - kCandidateMargin);
+    const double highest = kHighestPitchHz * (1.0 + kCandidateMargin);
+    std::vector<const Peak*> seeds;
+    for (const Peak& p : peaks_)
+        seeds.push_back(&p);
+    const auto strongest = seeds.begin() + std::min<std::ptrdiff_t>(kSeedPeaks, std::ssize(seeds));
+    std::partial_sort(seeds.begin(), strongest, seeds.end(),
+                      [](const Peak* a, const Peak* b) { return a->strength > b->strength; });
+    Candidate best;
+    for (auto it = seeds.begin(); it != strongest; ++it)
+        for (int h = 1; h <= kSeedPartials; ++h) {
+            const double f = (*it)->frequency / h;
+            if (f < lowest || f > highest)
+                continue;
+            const Candidate c = evaluate(f);
+            if (c.salience > best.salience)
+                best = c;
+        }
+    if (!(best.salience > 0.0))
         return std::nullopt;
-    // A parabola through the maximum and its neighbours.
-    const double before = nr[chosen - 1], at = nr[chosen], after = nr[chosen + 1];
-    const double curvature = before - 2.0 * at + after;
-    const double shift = curvature != 0.0 ? 0.5 * (before - after) / curvature : 0.0;
-    return chosen + shift;
+
+    const double half = best.frequency / 2;
+    if (half >= lowest) {
+        double total = 0.0;
+        for (const Peak& p : peaks_)
+            total += p.strength;
+        const Candidate lower = evaluate(half);
+        const double gained = lower.explained - best.explained;
+        if (gained > 0.0 && lower.salience >= kLowerOctaveShare * best.salience &&
+            gained >= kLowerOctaveExplains * (total - best.explained))
+            best = lower;
+    }
+
+    if (lastPitch_) {
+        const double apart = centsBetween(best.frequency, *lastPitch_);
+        for (double ratio : {2.0, 3.0, 4.0}) {
+            const double related = 1200.0 * std::log2(ratio);
+            if (std::abs(std::abs(apart) - related) > kRelatedCents)
+                continue;
+            const Candidate held =
+                evaluate(apart > 0 ? best.frequency / ratio : best.frequency * ratio);
+            if (held.salience >= kContinuityShare * best.salience)
+                best = held;
+            break;
+        }
+    }
+    return best;
 }
 
 std::optional<KTPreciseFourier::Partial> KTPreciseFourier::partial(double frequency, double spacing,
@@ -327,42 +444,6 @@ std::optional<KTPreciseFourier::Partial> KTPreciseFourier::partial(double freque
     return Partial{hannPower_[peak], reassigned};
 }
 
-// The autocorrelation can lock onto a multiple or a half of the period. When
-// the partials that are present are all multiples of the same number k, the
-// estimate was k times too low (a period of several cycles, as mains hum
-// makes it); otherwise, when the odd partials of half the estimate are
-// there, the estimate was an octave high.
-double KTPreciseFourier::checkOctave(double estimate) const {
-    std::optional<Partial> partials[kCheckedPartials + 1];
-    double strongest = 0.0;
-    for (int h = 1; h <= kCheckedPartials && h * estimate < kPartialsTopHz; ++h) {
-        partials[h] = partial(h * estimate, estimate, kOctaveCheckCents);
-        if (partials[h])
-            strongest = std::max(strongest, partials[h]->power);
-    }
-    if (strongest <= 0.0)
-        return estimate;
-    const double present = strongest * powerRatio(kPresentDb);
-    int divisor = 0;
-    for (int h = 1; h <= kCheckedPartials; ++h)
-        if (partials[h] && partials[h]->power >= present)
-            divisor = std::gcd(divisor, h);
-    if (divisor >= 2)
-        return divisor * estimate;
-
-    const double half = estimate / 2;
-    int oddPartials = 0;
-    bool strongOne = false;
-    for (int h : {1, 3, 5}) {
-        if (h * half >= kPartialsTopHz)
-            break;
-        const std::optional<Partial> p = partial(h * half, half, kOctaveCheckCents);
-        oddPartials += p && p->power >= present;
-        strongOne = strongOne || (p && p->power >= strongest * powerRatio(kStrongDb));
-    }
-    return oddPartials >= 2 || strongOne ? half : estimate;
-}
-
 // The mean of the fundamentals that the lower partials' reassigned
 // frequencies give, each weighted by its amplitude over its number: the
 // partials' precision grows with their number, but so does the stretch of a
@@ -390,22 +471,40 @@ std::optional<double> KTPreciseFourier::refine(double estimate) const {
 }
 
 float KTPreciseFourier::frequencyFromBuffer(const float* buffer, unsigned withLength) {
-    clarity_ = 0.0;
+    confidence_.reset();
     if (withLength != kFourierArrayLength) {
         KTLog(kWrongLength);
         return kNoPitch;
     }
-    if (transform(buffer) < kMinRms || !passesGate())
+    const double rms = transform(buffer);
+    std::optional<double> pitch;
+    double confidence = 0.0;
+    if (rms >= kMinRms && passesGate()) {
+        computeFloor();
+        findPeaks();
+        if (const std::optional<Candidate> chosen = choose()) {
+            double total = 0.0;
+            for (const Peak& p : peaks_)
+                total += p.strength;
+            confidence = chosen->explained / (total + kEvidenceFloor);
+            const double familyDb = 10.0 * std::log10(chosen->power / chosen->floor);
+            // Lines on the mains grid from its hum or buzz line up, none of
+            // them seen to change: hum, until they move.
+            const bool hum =
+                mainsBases(chosen->frequency) && chosen->onMains && !chosen->fundamentalMoving;
+            if (!hum && confidence >= kConfidenceFloor && familyDb >= minHarmonic())
+                pitch = refine(chosen->frequency);
+        }
+    }
+    lastPower_.assign(hannPower_.begin(), hannPower_.begin() + topBin_ + 2);
+    KTLogWithLogLevel(9, "samplingRate: %f; confidence: %f; Freq: %f", samplingRate_, confidence,
+                      pitch.value_or(0.0));
+    if (!pitch || *pitch < kLowestPitchHz || *pitch > kHighestPitchHz) {
+        lastPitch_.reset();
         return kNoPitch;
-    const std::optional<double> lag = period();
-    if (!lag)
-        return kNoPitch;
-    const double estimate = checkOctave(samplingRate_ / *lag);
-    const std::optional<double> pitch = refine(estimate);
-    KTLogWithLogLevel(9, "samplingRate: %f; period: %f; clarity: %f; Freq: %f", samplingRate_, *lag,
-                      clarity_, pitch.value_or(0.0));
-    if (!pitch || *pitch < kLowestPitchHz || *pitch > kHighestPitchHz)
-        return kNoPitch;
+    }
+    lastPitch_ = pitch;
+    confidence_ = std::min(1.0, confidence);
     return static_cast<float>(*pitch);
 }
 
@@ -420,7 +519,7 @@ std::optional<std::vector<float>> KTPreciseFourier::amplitudesFromBuffer(const f
     power.reserve(size_t(highFilter_ - lowFilter_ + 1));
     for (int k = lowFilter_; k <= highFilter_; ++k) {
         const float p = static_cast<float>(std::norm(bin(2 * k)));
-        power.push_back(minAmplitude_ > p ? 0.0f : p);
+        power.push_back(minAmplitude() > p ? 0.0f : p);
     }
     return power;
 }

@@ -1,16 +1,34 @@
 #pragma once
 // The precise frequency estimator, the tuner's default: within a few
-// hundredths of a cent on steady tones, wherever they fall between bins.
+// hundredths of a cent on steady tones, wherever they fall between bins, and
+// on the right string with another string ringing, mains hum and buzz, noise
+// or a reverberant room around the note.
 //
 // One real FFT of the window zero-padded to 16384 points gives, without a
 // second transform, the Hann-windowed spectrum and the spectrum of the
 // window's derivative (the window's taps sit two bins apart on that grid).
-// The period comes from the band-passed autocorrelation (McLeod's key
-// maxima), which sees through a weak or missing fundamental; the partials
-// of that period in the Hann spectrum then decide the octave, and their
-// reassigned frequencies give the pitch. The even bins of the padded
-// spectrum are exactly the 8192-point bins, so the classic minimum-amplitude
-// gate and the spectrum panel's list come for free.
+// Each partial is judged against the noise floor around it (the median of
+// the spectrum nearby), so coloured noise weighs the same at every
+// frequency. The fundamental is the candidate whose partial family explains
+// the peaks best, each partial weighted less the higher its number, so that
+// a subharmonic (which explains the same partials at higher numbers) loses
+// unless partials of its own are there; the reassigned frequencies of the
+// lower partials then give the pitch. The even bins of the padded spectrum
+// are exactly the 8192-point bins, so the classic minimum-amplitude gate and
+// the spectrum panel's list come for free.
+//
+// Consecutive windows of one input go to one estimator, which remembers the
+// last few: a line that holds its level at a multiple of 50 or 60 Hz is
+// mains hum or buzz and is no partial, and a reading an octave or a twelfth
+// from the last one needs clearly more evidence than the last one has now.
+// A fresh estimator reads a single window on its own; it takes lines on the
+// mains grid for hum until it has seen their level move.
+//
+// Minimum harmonic: the least strength, in dB, of the chosen fundamental's
+// partial family over the noise floor around its partials (their power
+// summed over the floor summed at them). Every partial already stands
+// 10 dB out of its floor, so values up to 10 change nothing; higher ones
+// ask for a note that stands out more clearly of the room's noise.
 //
 // One thread at a time per estimator; no locking inside.
 #include "analysis/KTPitchEstimator.h"
@@ -37,24 +55,40 @@ public:
 
     float samplingRate() const override { return samplingRate_; }
     void setSamplingRate(float rate) override;
-    float minAmplitude() const override { return minAmplitude_; }
-    void setMinAmplitude(float value) override;
-    // Kept for the preferences and the classic estimator; the harmonic
-    // decision here does not use it.
-    float minHarmonic() const override { return minHarmonic_; }
-    void setMinHarmonic(float value) override;
     int lowFilter() const override { return lowFilter_; }
     int highFilter() const override { return highFilter_; }
 
-    // How periodic the last analysed window was (its normalised
-    // autocorrelation at the chosen period, at most about 1); 0 when it
-    // stopped before the period search.
-    double clarity() const { return clarity_; }
+    // The share of the spectrum's peak evidence (their strength over the
+    // noise floor) that the reading's partials hold, lowered for readings
+    // that few or weak partials make; windows below kConfidenceFloor have no
+    // pitch. Nothing after a window without a pitch.
+    std::optional<double> confidence() const override { return confidence_; }
+    static constexpr double kConfidenceFloor = 0.35;
 
 private:
     struct Partial {
         double power = 0.0;     // |Xh|^2 at the partial's peak
         double frequency = 0.0; // reassigned, Hz
+    };
+    // A local maximum of the Hann spectrum that stands out of the floor.
+    struct Peak {
+        int bin = 0;
+        double frequency = 0.0; // reassigned, Hz
+        double power = 0.0;
+        double floor = 0.0;    // the noise floor's power there
+        double strength = 0.0; // amplitude over the floor's, less the threshold's
+        unsigned mains = 0;    // the mains grids it lies on (50 Hz: 1, 60 Hz: 2)
+        bool held = false;     // its power is the last window's
+    };
+    struct Candidate {
+        double frequency = 0.0;
+        double salience = 0.0;
+        double explained = 0.0; // strength of its partials, each counted once
+        double power = 0.0;     // its partials' power
+        double floor = 0.0;     // the floor's power at them
+        int partials = 0;
+        bool onMains = true; // every partial lies on a mains grid
+        bool fundamentalMoving = false;
     };
     struct Fftw;
 
@@ -63,28 +97,33 @@ private:
     bool passesGate() const;
     std::complex<double> bin(int m) const;
     double reassignedFrequency(int m) const;
-    std::optional<double> period();
+    void computeFloor();
+    void findPeaks();
+    bool heldStill(const Peak& peak) const;
+    bool moving(const Peak& peak) const;
+    const Peak* peakNear(double frequency, double cents) const;
+    Candidate evaluate(double frequency) const;
+    std::optional<Candidate> choose();
     std::optional<Partial> partial(double frequency, double spacing, double cents) const;
-    double checkOctave(double estimate) const;
     std::optional<double> refine(double estimate) const;
 
     float samplingRate_;
     int lowFilter_;
     int highFilter_;
-    float minAmplitude_ = 2.0f;
-    float minHarmonic_ = 5.0f;
     std::unique_ptr<Fftw> fftw_;
     // |Xh|^2 on the 16384-point grid, bins 0 ... 8192.
     std::vector<double> hannPower_;
-    // Band-pass weights of the autocorrelation, per bin.
-    std::vector<double> bandWeight_;
-    // The Hann window's own autocorrelation, 1 at lag 0.
-    std::vector<double> windowCorrelation_;
-    // The normalised autocorrelation of the last window, lags 0 ... highestLag_ + 1.
-    std::vector<double> normalized_;
-    int lowestLag_ = 0;
-    int highestLag_ = 0;
-    double clarity_ = 0.0;
-    // Scratch of the median in partial(); kept to avoid an allocation per window.
+    // The noise floor's power per bin, up to topBin_.
+    std::vector<double> floor_;
+    // The highest bin whose partials count.
+    int topBin_ = 0;
+    // This window's peaks in order of frequency, and the last window's
+    // spectrum up to topBin_ (empty before the first window).
+    std::vector<Peak> peaks_;
+    std::vector<double> lastPower_;
+    // The last reading and how much its fundamental's family explained.
+    std::optional<double> lastPitch_;
+    std::optional<double> confidence_;
+    // Scratch of the medians; kept to avoid an allocation per window.
     mutable std::vector<double> scratch_;
 };

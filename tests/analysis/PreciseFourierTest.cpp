@@ -217,8 +217,8 @@ TEST_P(PreciseNoiseTest, HasNoPitchAtAnyLevel) {
         for (int w = 0; w < 100; ++w) {
             const auto window = source.window(dbfs);
             ASSERT_EQ(fourier.frequencyFromBuffer(window.data(), kN), kNoPitch)
-                << dbfs << " dBFS, window " << w << ", clarity " << fourier.clarity();
-            ASSERT_LT(fourier.clarity(), 0.6);
+                << dbfs << " dBFS, window " << w;
+            ASSERT_FALSE(fourier.confidence());
         }
 }
 
