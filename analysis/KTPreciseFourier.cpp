@@ -490,8 +490,11 @@ float KTPreciseFourier::frequencyFromBuffer(const float* buffer, unsigned withLe
             const double familyDb = 10.0 * std::log10(chosen->power / chosen->floor);
             // Lines on the mains grid from its hum or buzz line up, none of
             // them seen to change: hum, until they move.
-            const bool hum =
-                mainsBases(chosen->frequency) && chosen->onMains && !chosen->fundamentalMoving;
+            // On a first window nothing has moved yet: any fundamental on
+            // the grid whose partials all lie on it is taken for hum.
+            const unsigned grid =
+                lastPower_.empty() ? mainsGrids(chosen->frequency) : mainsBases(chosen->frequency);
+            const bool hum = grid && chosen->onMains && !chosen->fundamentalMoving;
             if (!hum && confidence >= kConfidenceFloor && familyDb >= minHarmonic())
                 pitch = refine(chosen->frequency);
         }

@@ -61,7 +61,7 @@ bool readWindow(SNDFILE* file, int channels, std::vector<float>& frames,
 
 // The window's pitch and the string the tuner would take it for.
 KTReading classify(const KTCommandLineTuning& tuning, const std::string& path, unsigned window,
-                   double time, float frequency) {
+                   double time, float frequency, std::optional<double> confidence) {
     const int string = KTToneClassifier::autoNote(tuning.tones(), frequency);
     return {path,
             window,
@@ -69,7 +69,8 @@ KTReading classify(const KTCommandLineTuning& tuning, const std::string& path, u
             frequency,
             string,
             tuning.noteName(string),
-            KTToneClassifier::autoDifference(tuning.tones(), frequency, string)};
+            KTToneClassifier::autoDifference(tuning.tones(), frequency, string),
+            confidence};
 }
 
 // Prints every whole window of the file; false (after one line on stderr)
@@ -92,7 +93,7 @@ bool analyzeFile(const std::string& path, const KTCommandLineTuning& tuning,
     for (; readWindow(file.get(), info.channels, frames, window); ++index) {
         const double time = double(index) * kWindowLength / info.samplerate;
         const float frequency = fourier->frequencyFromBuffer(window.data(), kWindowLength);
-        printer.print(classify(tuning, path, index, time, frequency));
+        printer.print(classify(tuning, path, index, time, frequency, fourier->confidence()));
     }
     if (sf_error(file.get()) != SF_ERR_NO_ERROR)
         return reportFailure(path, sf_strerror(file.get()));
@@ -148,7 +149,8 @@ int KTRunAnalyzeCommand(const std::vector<std::string>& arguments) {
         return 1;
     const KTPitchEstimatorKind estimator =
         options->estimator.value_or(KTPreferencesManager::sharedInstance().pitchEstimator());
-    const KTReadingPrinter printer(options->format, "file");
+    const KTReadingPrinter printer(options->format, "file",
+                                   options->format == KTReadingFormat::json);
     bool allRead = true;
     for (const std::string& path : options->files)
         allRead = analyzeFile(path, *tuning, estimator, printer) && allRead;

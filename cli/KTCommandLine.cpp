@@ -15,7 +15,8 @@ const Mode kModes[] = {
     {"--analyze",
      "--analyze [--json] [--tuning NAME] [--estimator E] FILE...\n"
      "      the pitch of each 8192-sample window of audio files, its string, note\n"
-     "      and deviation in steps and cents",
+     "      and deviation in steps and cents (with --json also the estimator's\n"
+     "      confidence, 0 to 1)",
      KTRunAnalyzeCommand},
     {"--list-tunings", "--list-tunings  list the preset and custom tunings",
      KTRunListTuningsCommand},

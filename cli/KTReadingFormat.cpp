@@ -104,12 +104,17 @@ void KTReadingPrinter::print(const KTReading& reading) const {
 std::string KTReadingPrinter::textLine(const KTReading& r) const {
     const std::string start =
         r.source + "\t" + std::to_string(r.window) + "\t" + printfString("%.3f s", r.time) + "\t";
+    const std::string confidence = !showConfidence_ ? std::string()
+                                   : r.hasPitch() && r.confidence
+                                       ? printfString("\tconfidence %.2f", *r.confidence)
+                                       : std::string("\tconfidence -");
     if (!r.hasPitch())
-        return start + "no pitch";
+        return start + "no pitch" + confidence;
     return start + printfString("%.2f Hz", r.frequency) + "\tstring " + std::to_string(r.string) +
            "\t" + r.note + "\t" + printfString("%+.2f steps", r.steps) + "\t" +
            (KTWholeCents(r.steps) ? printfString("%+ld cents", *KTWholeCents(r.steps))
-                                  : std::string("- cents"));
+                                  : std::string("- cents")) +
+           confidence;
 }
 
 std::string KTReadingPrinter::jsonLine(const KTReading& r) const {
@@ -120,5 +125,9 @@ std::string KTReadingPrinter::jsonLine(const KTReading& r) const {
            ",\"string\":" + (pitch ? std::to_string(r.string) : "null") +
            ",\"note\":" + (pitch ? KTJsonString(r.note) : "null") +
            ",\"steps\":" + (pitch ? KTJsonNumber(r.steps) : "null") + ",\"cents\":" +
-           (pitch && KTWholeCents(r.steps) ? std::to_string(*KTWholeCents(r.steps)) : "null") + "}";
+           (pitch && KTWholeCents(r.steps) ? std::to_string(*KTWholeCents(r.steps)) : "null") +
+           (showConfidence_ ? ",\"confidence\":" +
+                                  (pitch && r.confidence ? KTJsonNumber(*r.confidence) : "null")
+                            : std::string()) +
+           "}";
 }

@@ -17,6 +17,9 @@ struct KTReading {
     int string = 0;           // guitar string 0 to 5
     std::string note;         // the tuning's note name of that string
     float steps = 0.0f;       // from the string's target; positive when sharp
+    // How sure the estimator was, 0 to 1; nothing without a pitch or from
+    // the classic estimator.
+    std::optional<double> confidence;
 
     // The estimator's answer for a window without a pitch.
     static constexpr float kNoPitch = 1.0f;
@@ -29,11 +32,13 @@ std::optional<long> KTWholeCents(float steps);
 
 // A window without a pitch prints "no pitch" in place of the frequency, the
 // string, the note and the steps (text), or null for each of them (JSON).
+// With the confidence shown, a text line ends in "confidence 0.93" (or "-")
+// and a JSON line holds "confidence" (null when there is none).
 class KTReadingPrinter {
 public:
     // `sourceKey` names the source in JSON ("file", "device").
-    KTReadingPrinter(KTReadingFormat format, std::string sourceKey)
-        : format_(format), sourceKey_(std::move(sourceKey)) {}
+    KTReadingPrinter(KTReadingFormat format, std::string sourceKey, bool showConfidence = false)
+        : format_(format), sourceKey_(std::move(sourceKey)), showConfidence_(showConfidence) {}
 
     // Without the line end.
     std::string line(const KTReading& reading) const;
@@ -47,6 +52,7 @@ private:
 
     KTReadingFormat format_;
     std::string sourceKey_;
+    bool showConfidence_;
 };
 
 // A JSON string literal. Names are bytes: what is not UTF-8 becomes U+FFFD so

@@ -178,7 +178,7 @@ private:
             isInAutoMode_ ? result.autoDifference() : result.differenceForGuitarNote();
         const double time = std::chrono::duration<double>(lastReading_ - start_).count();
         printer_.print({source_, readings_, time, result.frequency(), string,
-                        tuning_.noteName(string), steps});
+                        tuning_.noteName(string), steps, std::nullopt});
         if (++readings_ == options_.count.value_or(0))
             finish(0);
     }

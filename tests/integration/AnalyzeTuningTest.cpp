@@ -60,7 +60,7 @@ TEST_P(AnalyzeTuningTest, WindowsAreClassifiedAgainstTheChosenTuning) {
         const QStringList keys = window.keys();
         EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()),
                   (std::set<QString>{"file", "window", "time", "frequency", "string", "note",
-                                     "steps", "cents"}));
+                                     "steps", "cents", "confidence"}));
         const int string = window["string"].toInt(-1);
         if (string == c.string) {
             EXPECT_EQ(window["note"].toString(), c.note);
