@@ -1,61 +1,39 @@
 #include "app/KTAppController.h"
 
-#include "audio/KTAudioDevice.h"
-#include "framework/KTAlertPanel.h"
-#include "framework/KTLocalizedString.h"
+#include "audio/KTAudioNotifications.h"
 #include "framework/KTLog.h"
+#include "framework/KTMainThread.h"
+#include "framework/KTNotificationCenter.h"
+#include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
-#include "prefs/KTTuningManager.h"
-#include "prefs/KTTuningTones.h"
-#include "tuning/worker/KTTuningThread.h"
+#include "tuning/KTViewUpdate.h"
+#include "tuning/worker/KTTuningResult.h"
 #include "ui_MainWindow.h"
 #include "views/KTFrequencyView.h"
-#include "views/KTFullScreenWindow.h"
 #include "views/KTReadoutView.h"
 #include "views/KTStatusBarView.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMainWindow>
-#include <QMenu>
-#include <QSystemTrayIcon>
 #include <QVBoxLayout>
-#include <cmath>
-
-namespace {
-
-// The text colour of a string button that automatic mode disables, in the
-// button's own palette rather than as a style-sheet colour: the style sheet
-// would make a new palette for every repaint, and Fusion keeps each button
-// bevel in the pixmap cache under the palette's key, so every change of the
-// detected string added cache entries (10 MiB of them in about an hour). The
-// style sheet sets its palette as it polishes the button; this comes after.
-void keepDisabledTextColor(QPushButton* cell) {
-    cell->ensurePolished();
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x6b, 0x6f, 0x76));
-    cell->setPalette(palette);
-}
-
-} // namespace
 
 bool KTAppController::initializeClass() {
     KTPreferencesManager::registerStandardDefaults();
     return checkHardware();
 }
 
-bool KTAppController::checkHardware() {
-    if (KTAudioDevice::isAudioInputDeviceAvailabe())
-        return true;
-    KTRunCriticalAlertPanel(KTLocalizedString("NoAudioDevice"),
-                            KTLocalizedString("NoAudioDeviceMessage"), KTLocalizedString("Quit"));
-    QCoreApplication::exit(1);
-    return false;
-}
-
-KTAppController::KTAppController() {
+// The collaborators reach each other only through the callbacks given here.
+KTAppController::KTAppController()
+    : menus_({[this] { return strings_.isInAutomode(); },
+              [this] { return strings_.selectedGuitarString(); },
+              [this] { return icon_.isInDockTuning(); }}),
+      strings_({[this](unsigned string) { tuning_.setSelectedGuitarString(string); },
+                [this] { menus_.updateMenuState(); }}),
+      devices_([this] { restartTuningThreadWithSteps(0); }),
+      icon_([this] { menus_.updateMenuState(); }),
+      spectrum_(std::make_shared<KTSpectrumPresenter>(
+          [this](bool shown) { tuning_.setDeliversSpectrum(shown); })) {
     registerNotifications();
 }
 
@@ -63,10 +41,9 @@ KTAppController::~KTAppController() {
     closePreferencesPanel();
     deregisterNotifications();
     // The dial's view stops its timer as it goes.
-    fullscreenWindow_.reset();
-    stopTuningThread();
-    tuningThread_.reset();
-    setDevice(nullptr);
+    fullScreen_.closeDialWindow();
+    tuning_.releaseWorker();
+    devices_.setDevice(nullptr);
 }
 
 void KTAppController::loadMainWindow() {
@@ -74,75 +51,51 @@ void KTAppController::loadMainWindow() {
     ui_ = std::make_unique<Ui::MainWindow>();
     ui_->setupUi(window_.get());
     window_->setAttribute(Qt::WA_QuitOnClose, true);
-
     frequencyView_ = new KTFrequencyView;
-    mainView_ = frequencyView_;
     readoutView_ = new KTReadoutView;
     statusBarView_ = new KTStatusBarView;
-    stringMatrix_ = new QButtonGroup(window_.get());
-    stringMatrix_->setExclusive(true);
-    const std::array<QPushButton*, 6> cells{ui_->stringButton0, ui_->stringButton1,
-                                            ui_->stringButton2, ui_->stringButton3,
-                                            ui_->stringButton4, ui_->stringButton5};
-    for (QPushButton* cell : cells) {
-        stringMatrix_->addButton(cell, cell->property("tag").toInt());
-        keepDisabledTextColor(cell);
-    }
-    stringMenuItems_ = {ui_->string1MenuItem, ui_->string2MenuItem, ui_->string3MenuItem,
-                        ui_->string4MenuItem, ui_->string5MenuItem, ui_->string6MenuItem};
-    debugMenuItem_ = ui_->debugMenu->menuAction();
-    buildStatusReadout();
-    buildDockMenu();
-    connectControls();
-    connectWindowMenu();
-    connectUpdateControls();
-    connectFullScreen();
-    connectPreferencesMenuItem();
+    status_.build(statusBarView_);
+    attachCollaborators();
+    connectMenus();
     awakeFromNib();
 }
 
-// The status bar names the input device on the left and the string and
-// its deviation in cents on the right.
-void KTAppController::buildStatusReadout() {
-    auto* layout = new QHBoxLayout(statusBarView_);
-    layout->setContentsMargins(8, 0, 8, 0);
-    deviceReadout_ = new QLabel;
-    readingReadout_ = new QLabel;
-    for (QLabel* label : {deviceReadout_, readingReadout_}) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        QFont font = label->font();
-        font.setPointSizeF(font.pointSizeF() * 0.9);
-        label->setFont(font);
+// Each collaborator gets the controls it runs.
+void KTAppController::attachCollaborators() {
+    const std::array<QAction*, 6> menuItems{ui_->string1MenuItem, ui_->string2MenuItem,
+                                            ui_->string3MenuItem, ui_->string4MenuItem,
+                                            ui_->string5MenuItem, ui_->string6MenuItem};
+    icon_.buildTrayMenu(ui_->autoModeMenuItem, menuItems, ui_->quitMenuItem);
+    strings_.attach({{ui_->stringButton0, ui_->stringButton1, ui_->stringButton2,
+                      ui_->stringButton3, ui_->stringButton4, ui_->stringButton5},
+                     ui_->autotuneButton,
+                     {ui_->autoModeMenuItem, icon_.trayModeItem()},
+                     menuItems,
+                     icon_.trayStringItems(),
+                     readoutView_});
+    devices_.attach(ui_->devicePopUpButton, ui_->volumeSlider, status_.deviceLabel());
+    fullScreen_.attach({window_.get(), frequencyView_, ui_->fullScreenMenuItem, ui_->quitMenuItem});
+    spectrum_->attach(ui_->spectrumMenuItem, window_.get());
+    preferences_.attach(ui_->preferencesMenuItem, weak_from_this());
+    update_.attach(ui_->aboutMenuItem, ui_->visitWebsiteMenuItem);
+}
+
+// The menu items whose check marks and enabling follow the state.
+void KTAppController::connectMenus() {
+    using Kind = KTMenuState::Kind;
+    menus_.track(ui_->autoModeMenuItem, Kind::ToggleMode);
+    menus_.track(icon_.trayModeItem(), Kind::ToggleMode);
+    for (int i = 0; i < 6; ++i) {
+        menus_.track(strings_.stringMenuItem(i), Kind::SelectString);
+        menus_.track(strings_.stringTrayItem(i), Kind::SelectString);
     }
-    readingReadout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(deviceReadout_, 1);
-    layout->addWidget(readingReadout_);
-}
-
-QString KTAppController::deviceReadout() const {
-    return deviceReadout_->text();
-}
-QString KTAppController::readingReadout() const {
-    return readingReadout_->text();
-}
-
-void KTAppController::showReading(int string, float steps) {
-    if (!readingReadout_)
-        return;
-    const auto& names = shownStringNames_;
-    const QString name = string >= 0 && size_t(string) < names.size()
-                             ? QString::fromStdString(KTLocalizedString(names[size_t(string)]))
-                             : QString::number(string + 1);
-    const long cents = std::isfinite(steps) ? std::lround(steps * 100.0f) : 0;
-    QString deviation;
-    if (!std::isfinite(steps) || std::abs(steps) > 12.0f)
-        deviation = KTLocalizedQString("no clear tone");
-    else if (cents == 0)
-        deviation = KTLocalizedQString("in tune");
-    else
-        deviation = KTLocalizedQString("%1 cents")
-                        .arg(QString::asprintf("%+ld", cents).replace('-', QChar(0x2212)));
-    readingReadout_->setText(KTLocalizedQString("String %1: %2").arg(name, deviation));
+    menus_.addLogLevelMenu(ui_->debugMenu);
+    for (QMenu* menu : {ui_->tuningMenu, ui_->debugMenu, icon_.trayMenu()})
+        menus_.validateOnShow(menu);
+    menus_.track(ui_->dockTuningMenuItem, Kind::IconTuning);
+    connect(ui_->dockTuningMenuItem, &QAction::triggered, this,
+            [this] { icon_.toggleDockTuning(); });
+    connect(ui_->quitMenuItem, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 }
 
 QCheckBox* KTAppController::autotuneButton() const {
@@ -157,8 +110,17 @@ QSlider* KTAppController::volumeSlider() const {
 QAction* KTAppController::autoModeMenuItem() const {
     return ui_->autoModeMenuItem;
 }
+QAction* KTAppController::debugMenuItem() const {
+    return ui_->debugMenu->menuAction();
+}
 QMenu* KTAppController::debugMenu() const {
     return ui_->debugMenu;
+}
+QAction* KTAppController::spectrumMenuItem() const {
+    return ui_->spectrumMenuItem;
+}
+QAction* KTAppController::dockTuningMenuItem() const {
+    return ui_->dockTuningMenuItem;
 }
 
 void KTAppController::awakeFromNib() {
@@ -168,127 +130,107 @@ void KTAppController::awakeFromNib() {
         layout->addWidget(view);
     };
     placeIn(ui_->readoutPlaceholderView, readoutView_);
-    placeIn(ui_->mainPlaceholderView, mainView_);
+    placeIn(ui_->mainPlaceholderView, frequencyView_);
     placeIn(ui_->statusBarPlaceholderView, statusBarView_);
     frequencyView_->awakeFromNib();
-    referencePitch_ = KTPreferencesManager::sharedInstance().referencePitch();
-    readoutView_->setReferencePitch(referencePitch_);
+    const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
+    tuning_.setReferencePitch(prefs.referencePitch());
+    readoutView_->setReferencePitch(tuning_.referencePitch());
 
-    setIsInAutomode(KTPreferencesManager::sharedInstance().isInAutoMode());
-    ui_->autotuneButton->setChecked(isInAutomode_);
+    strings_.setIsInAutomode(prefs.isInAutoMode());
+    ui_->autotuneButton->setChecked(isInAutomode());
+    devices_.setPreferedDevice();
+    devices_.updateDevicePopUp();
+    strings_.updateStringMatrix();
+    strings_.updateStringMenuItems();
+    for (QAbstractButton* cell : stringMatrix()->buttons())
+        cell->setEnabled(!isInAutomode());
 
-    setPreferedDevice();
-    updateDevicePopUp();
-
-    updateStringMatrix();
-    updateStringMenuItems();
-
-    for (QAbstractButton* cell : stringMatrix_->buttons())
-        cell->setEnabled(!isInAutomode_);
-
-    if (!KTPreferencesManager::sharedInstance().debug())
-        window_->menuBar()->removeAction(debugMenuItem_);
-
-    setIsInDockTuning(KTPreferencesManager::sharedInstance().isDockTuningEnabled());
-    updateMenuState();
+    if (!prefs.debug())
+        window_->menuBar()->removeAction(debugMenuItem());
+    icon_.setIsInDockTuning(prefs.isDockTuningEnabled());
+    menus_.updateMenuState();
 }
 
 void KTAppController::applicationDidFinishLaunching() {
-    checkForUpdatesAtLaunch();
+    update_.checkForUpdatesAtLaunch();
     // A device-list change announced during start-up may have made a worker
-    // already: it is stopped and replaced, never left running beside the
-    // new one on the same device.
-    stopTuningThread();
-    tuningThread_.reset();
-    tuningThread_ = makeTuningThread(0);
-    startTuningThread();
-}
-
-// A worker on the current device with the tuning's targets shifted by
-// `steps`, analysing with the chosen estimator, that keeps delivering the
-// spectrum to an open panel.
-std::shared_ptr<KTTuningThread> KTAppController::makeTuningThread(float steps) {
-    detunedSteps_ = steps;
-    auto worker = KTTuningThread::create(steps, standardFrequenciesForSteps(steps), device_,
-                                         std::weak_ptr<KTTuningThreadDelegate>(shared_from_this()));
-    pitchEstimator_ = KTPreferencesManager::sharedInstance().pitchEstimator();
-    worker->setPitchEstimator(pitchEstimator_);
-    worker->setShouldSetArray(isAmplitudesWindowShown_);
-    return worker;
+    // already: the restart replaces it.
+    restartTuningThreadWithSteps(0);
 }
 
 void KTAppController::applicationWillTerminate() {
-    stopTuningThread();
-    if (isInDockTuning_)
-        restoreApplicationIcon();
-}
-
-std::optional<KTToneList> KTAppController::standardFrequenciesForSteps(float steps) const {
-    const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
-    return KTTonesForTuning(
-        KTTuningManager::sharedInstance().tuningDescriptionForTuningName(prefs.tuningName()), steps,
-        prefs.referencePitch());
-}
-
-void KTAppController::startTuningThread() {
-    if (tuningThread_)
-        tuningThread_->start();
-}
-
-void KTAppController::stopTuningThread() {
-    if (tuningThread_)
-        tuningThread_->stop();
+    tuning_.stopWorker();
+    if (icon_.isInDockTuning())
+        icon_.restoreApplicationIcon();
 }
 
 void KTAppController::restartTuningThreadWithSteps(float steps) {
-    stopTuningThread();
-    tuningThread_.reset();
-    tuningThread_ = makeTuningThread(steps);
-    startTuningThread();
-}
-
-// The worker takes the new tones and thresholds over before its next
-// window; it is not stopped for them.
-void KTAppController::detunedStepsChanged(float steps) {
-    detunedSteps_ = steps;
-    if (tuningThread_)
-        tuningThread_->setFrequencies(standardFrequenciesForSteps(steps));
-}
-
-void KTAppController::minAmplitudeChanged(float value) {
-    if (tuningThread_)
-        tuningThread_->setMinAmplitude(value);
-}
-
-void KTAppController::minHarmonicChanged(float value) {
-    if (tuningThread_)
-        tuningThread_->setMinHarmonic(value);
+    tuning_.restartWorker(steps, devices_.device(), weak_from_this());
 }
 
 void KTAppController::tuningDidChange() {
-    updateStringMatrix();
-    updateStringMenuItems();
+    strings_.updateStringMatrix();
+    strings_.updateStringMenuItems();
     restartTuningThreadWithSteps(0);
 }
 
 void KTAppController::preferencesDidChange() {
-    const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
-    const KTPitchEstimatorKind estimator = prefs.pitchEstimator();
-    if (estimator != pitchEstimator_ && tuningThread_) {
-        pitchEstimator_ = estimator;
-        tuningThread_->setPitchEstimator(estimator);
-    }
-    const float reference = prefs.referencePitch();
-    if (reference == referencePitch_ || !readoutView_)
-        return;
-    referencePitch_ = reference;
-    readoutView_->setReferencePitch(reference);
-    if (tuningThread_)
-        tuningThread_->setFrequencies(standardFrequenciesForSteps(detunedSteps_));
+    tuning_.takeUpEstimator();
+    if (readoutView_ && tuning_.takeUpReferencePitch())
+        readoutView_->setReferencePitch(tuning_.referencePitch());
 }
 
-void KTAppController::setAmplitudesWindowShown(bool shown) {
-    isAmplitudesWindowShown_ = shown;
-    if (tuningThread_)
-        tuningThread_->setShouldSetArray(shown);
+void KTAppController::registerNotifications() {
+    auto& center = KTNotificationCenter::defaultCenter();
+    center.addObserver(this, kKTAudioHardwareDeviceListDidChange,
+                       [this](const KTNotification& n) { audioHardwareDeviceListDidChange(n); });
+    center.addObserver(this, kKTAudioPropertyVolumeScalarDidChange,
+                       [this](const KTNotification& n) { audioPropertyVolumeScalarDidChange(n); });
+    center.addObserver(this, kKTViewsShouldUpdate,
+                       [this](const KTNotification& n) { updateViewWithNotification(n); });
+    // Preferences may be written on any thread; the controller works on the main one.
+    std::weak_ptr<int> alive = lifeToken_;
+    center.addObserver(this, kUserDefaultsDidChangeNotification,
+                       [this, alive](const KTNotification&) {
+                           if (KTMainThread::isMainThread())
+                               return preferencesDidChange();
+                           KTMainThread::perform(
+                               [this, alive] {
+                                   if (alive.lock())
+                                       preferencesDidChange();
+                               },
+                               false);
+                       });
+}
+
+void KTAppController::deregisterNotifications() {
+    KTNotificationCenter::defaultCenter().removeObserver(this);
+}
+
+static_assert(KTViewUpdate::kNoPitch == KTPitchEstimator::kNoPitch);
+
+void KTAppController::updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) {
+    KTViewUpdate update;
+    update.frequency = result->frequency();
+    if (isInAutomode()) {
+        update.string = result->autoNote();
+        update.steps = result->autoDifference();
+    } else {
+        update.string = static_cast<int>(selectedGuitarString());
+        update.steps = result->differenceForGuitarNote();
+    }
+    if (isAmplitudesWindowShown())
+        update.amplitudes = result->amplitudes();
+    KTLogWithLogLevel(9, "View update: string %d steps %f", update.string, update.steps);
+    KTPostViewUpdate(this, update);
+}
+
+void KTAppController::updateViewWithNotification(const KTNotification& notification) {
+    const KTViewUpdate update = KTViewUpdate::fromNotification(notification);
+    if (!fullscreenOn() && stringMatrix())
+        strings_.selectStringCell(update.string);
+    status_.showReading(update.string, update.steps, strings_.shownStringNames());
+    if (isInDockTuning())
+        drawApplicationIconForSteps(update.steps);
 }

@@ -1,14 +1,11 @@
-// Tuning in the icon: while it is on, the window icon (and the tray icon
-// where a tray exists) carries a line that rises with a sharp tone and falls
-// with a flat one, within one step either way.
-#include "app/KTAppController.h"
+#include "app/KTIconTuner.h"
+
 #include "framework/KTBundle.h"
 #include "prefs/KTPreferencesManager.h"
-#include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QMainWindow>
+#include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
 #include <cmath>
@@ -40,11 +37,33 @@ bool lineInRange(float steps) {
 
 } // namespace
 
-void KTAppController::toggleDockTuning(QObject*) {
-    setIsInDockTuning(!isInDockTuning_);
+KTIconTuner::KTIconTuner(std::function<void()> changed) : changed_(std::move(changed)) {}
+
+KTIconTuner::~KTIconTuner() = default;
+
+void KTIconTuner::buildTrayMenu(const QAction* modeItem, const std::array<QAction*, 6>& stringItems,
+                                QAction* quitItem) {
+    trayMenu_ = std::make_unique<QMenu>();
+    trayModeItem_ = trayMenu_->addAction(modeItem->text());
+    trayModeItem_->setCheckable(true);
+    trayMenu_->addSeparator();
+    for (int i = 0; i < 6; ++i) {
+        QAction* item = trayMenu_->addAction(stringItems[size_t(i)]->text());
+        item->setCheckable(true);
+        item->setProperty("tag", i);
+        trayStringItems_[size_t(i)] = item;
+    }
+    trayMenu_->addSeparator();
+    trayMenu_->addAction(quitItem);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        trayIcon_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+        trayIcon_->setContextMenu(trayMenu_.get());
+        trayIcon_->setToolTip("Fretly");
+        trayIcon_->show();
+    }
 }
 
-void KTAppController::setIsInDockTuning(bool flag) {
+void KTIconTuner::setIsInDockTuning(bool flag) {
     if (flag == isInDockTuning_)
         return;
     // The worker knows nothing of the icon: results are drawn into it as they
@@ -53,18 +72,17 @@ void KTAppController::setIsInDockTuning(bool flag) {
     if (!flag)
         restoreApplicationIcon();
     KTPreferencesManager::sharedInstance().setIsDockTuningEnabled(flag);
-    updateMenuState();
+    changed_();
 }
 
-QPointF KTAppController::lineOriginForSteps(float steps, const QSizeF& line,
-                                            const QSizeF& background) {
+QPointF KTIconTuner::lineOriginForSteps(float steps, const QSizeF& line, const QSizeF& background) {
     // The line image's lower-left corner stands 0.5 * H * steps above the
     // background's lower-left corner; widget y grows downwards.
     const double lift = 0.5 * line.height() * double(steps);
     return {0.0, background.height() - line.height() - lift};
 }
 
-QImage KTAppController::composeIcon(const QImage& background, const QImage& line, float steps) {
+QImage KTIconTuner::composeIcon(const QImage& background, const QImage& line, float steps) {
     QImage icon = background.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!lineInRange(steps))
         return icon;
@@ -75,17 +93,17 @@ QImage KTAppController::composeIcon(const QImage& background, const QImage& line
     return icon;
 }
 
-QImage KTAppController::appIconWithSteps(float steps) {
+QImage KTIconTuner::appIconWithSteps(float steps) {
     return composeIcon(lineBackgroundImage(), lineImage(), steps);
 }
 
-int KTAppController::iconLinePosition(float steps) {
+int KTIconTuner::iconLinePosition(float steps) {
     if (!lineInRange(steps))
         return kNoLine;
     return int(std::lround(0.5 * lineImage().height() * double(steps)));
 }
 
-void KTAppController::drawApplicationIconForSteps(float steps) {
+void KTIconTuner::drawApplicationIconForSteps(float steps) {
     const int position = iconLinePosition(steps);
     if (shownIconLinePosition_ == position)
         return;
@@ -93,12 +111,12 @@ void KTAppController::drawApplicationIconForSteps(float steps) {
     setApplicationIcon(applicationIconForSteps(steps));
 }
 
-void KTAppController::restoreApplicationIcon() {
+void KTIconTuner::restoreApplicationIcon() {
     shownIconLinePosition_.reset();
     setApplicationIcon(iconWithSizes(KTBundle::imageNamed("Fretly"), std::size(kIconSizes)));
 }
 
-QIcon KTAppController::iconWithSizes(const QImage& image, size_t sizes) {
+QIcon KTIconTuner::iconWithSizes(const QImage& image, size_t sizes) {
     QIcon icon;
     for (size_t i = 0; i < sizes && i < std::size(kIconSizes); ++i)
         icon.addPixmap(QPixmap::fromImage(image.scaled(
@@ -106,16 +124,12 @@ QIcon KTAppController::iconWithSizes(const QImage& image, size_t sizes) {
     return icon;
 }
 
-QIcon KTAppController::applicationIconForSteps(float steps) {
+QIcon KTIconTuner::applicationIconForSteps(float steps) {
     return iconWithSizes(appIconWithSteps(steps), kTuningIconSizes);
 }
 
-void KTAppController::setApplicationIcon(const QIcon& icon) {
+void KTIconTuner::setApplicationIcon(const QIcon& icon) {
     QApplication::setWindowIcon(icon);
     if (trayIcon_)
         trayIcon_->setIcon(icon);
-}
-
-QAction* KTAppController::dockTuningMenuItem() const {
-    return ui_->dockTuningMenuItem;
 }

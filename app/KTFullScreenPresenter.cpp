@@ -1,14 +1,13 @@
-// The full-screen tachometer: opening it over the main window's screen,
-// closing it, and what the user is told when this display has no OpenGL.
-#include "app/KTAppController.h"
+#include "app/KTFullScreenPresenter.h"
+
 #include "framework/KTAlertPanel.h"
 #include "framework/KTLocalizedString.h"
 #include "framework/KTLog.h"
-#include "ui_MainWindow.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTFullScreenWindow.h"
 #include "views/KTOpenGLView.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
@@ -20,32 +19,40 @@ namespace {
 constexpr int kFirstFrameCheckMs = 1500;
 } // namespace
 
+KTFullScreenPresenter::KTFullScreenPresenter() = default;
+
+KTFullScreenPresenter::~KTFullScreenPresenter() = default;
+
 // Queued, so that the window is never closed from inside one of its own
 // event handlers.
-void KTAppController::connectFullScreen() {
-    QAction* item = ui_->fullScreenMenuItem;
-    item->setEnabled(true);
+void KTFullScreenPresenter::attach(const Controls& controls) {
+    controls_ = controls;
+    controls_.fullScreenItem->setEnabled(true);
     connect(
-        item, &QAction::triggered, this, [this, item] { toggleFullScreen(item); },
+        controls_.fullScreenItem, &QAction::triggered, this, [this] { toggleFullScreen(); },
         Qt::QueuedConnection);
 }
 
-KTOpenGLView* KTAppController::openGLView() const {
+void KTFullScreenPresenter::closeDialWindow() {
+    fullscreenWindow_.reset();
+}
+
+KTOpenGLView* KTFullScreenPresenter::openGLView() const {
     return openGLView_;
 }
 
-void KTAppController::toggleFullScreen(QObject*) {
+void KTFullScreenPresenter::toggleFullScreen() {
     if (fullscreenOn_)
         closeFullScreen();
     else
         openFullScreen();
 }
 
-void KTAppController::openFullScreen() {
+void KTFullScreenPresenter::openFullScreen() {
     if (fullScreenUnavailable_)
         return;
-    QScreen* screen = window_->screen();
-    const QRect frame = screen ? screen->geometry() : window_->geometry();
+    QScreen* screen = controls_.window->screen();
+    const QRect frame = screen ? screen->geometry() : controls_.window->geometry();
     std::unique_ptr<KTOpenGLView> view = KTOpenGLView::initWithFrame(frame);
     if (!view) {
         fullScreenIsUnavailable();
@@ -53,12 +60,12 @@ void KTAppController::openFullScreen() {
     }
     openGLView_ = view.get();
     connect(
-        openGLView_, &KTOpenGLView::leaveRequested, this, [this] { toggleFullScreen(nullptr); },
+        openGLView_, &KTOpenGLView::leaveRequested, this, [this] { toggleFullScreen(); },
         Qt::QueuedConnection);
     fullscreenWindow_ = std::make_unique<KTFullScreenWindow>(screen, view.release());
     // The menu's keys work over the dial as they do over the main window.
-    fullscreenWindow_->addAction(ui_->fullScreenMenuItem);
-    fullscreenWindow_->addAction(ui_->quitMenuItem);
+    fullscreenWindow_->addAction(controls_.fullScreenItem);
+    fullscreenWindow_->addAction(controls_.quitItem);
     connect(
         fullscreenWindow_.get(), &KTFullScreenWindow::closed, this,
         [this] {
@@ -67,7 +74,7 @@ void KTAppController::openFullScreen() {
         },
         Qt::QueuedConnection);
     fullscreenWindow_->makeKeyAndOrderFront();
-    frequencyView_->stopTimer();
+    controls_.meter->stopTimer();
     fullscreenOn_ = true;
     QTimer::singleShot(kFirstFrameCheckMs, openGLView_, [this] {
         const QWindow* shown = fullscreenWindow_ ? fullscreenWindow_->windowHandle() : nullptr;
@@ -79,19 +86,19 @@ void KTAppController::openFullScreen() {
     });
 }
 
-void KTAppController::closeFullScreen() {
+void KTFullScreenPresenter::closeFullScreen() {
     if (openGLView_)
         openGLView_->stopTimer();
     fullscreenWindow_.reset();
     fullscreenOn_ = false;
-    frequencyView_->startTimer();
-    window_->raise();
-    window_->activateWindow();
+    controls_.meter->startTimer();
+    controls_.window->raise();
+    controls_.window->activateWindow();
 }
 
-void KTAppController::fullScreenIsUnavailable() {
+void KTFullScreenPresenter::fullScreenIsUnavailable() {
     fullScreenUnavailable_ = true;
-    ui_->fullScreenMenuItem->setEnabled(false);
+    controls_.fullScreenItem->setEnabled(false);
     KTRunAlertPanel(KTLocalizedString("Full Screen Not Available"),
                     KTLocalizedString("FullScreenNotAvailableMessage"), {});
 }

@@ -1,13 +1,14 @@
-// The input device: the stored choice, the device pop-up with its data
-// sources, the volume slider, and following devices as they come and go.
-#include "app/KTAppController.h"
+#include "app/KTDevicePicker.h"
+
 #include "audio/KTAudioDevice.h"
+#include "framework/KTAlertPanel.h"
+#include "framework/KTLocalizedString.h"
 #include "framework/KTLog.h"
 #include "framework/KTNotificationCenter.h"
 #include "prefs/KTPreferencesManager.h"
-#include "ui_MainWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -33,7 +34,31 @@ void addPopUpItem(QComboBox* popUp, const QString& title, int tag, const QVarian
 
 } // namespace
 
-void KTAppController::setPreferedDevice() {
+// Leaves the controls alone: they may have gone with the window.
+KTDevicePicker::~KTDevicePicker() {
+    if (device_)
+        device_->removePropertyListener();
+}
+
+bool KTDevicePicker::checkHardware() {
+    if (KTAudioDevice::isAudioInputDeviceAvailabe())
+        return true;
+    KTRunCriticalAlertPanel(KTLocalizedString("NoAudioDevice"),
+                            KTLocalizedString("NoAudioDeviceMessage"), KTLocalizedString("Quit"));
+    QCoreApplication::exit(1);
+    return false;
+}
+
+void KTDevicePicker::attach(QComboBox* popUp, QSlider* volume, QLabel* readout) {
+    popUp_ = popUp;
+    volume_ = volume;
+    readout_ = readout;
+    connect(popUp_, &QComboBox::activated, this, [this] { doDeviceChange(); });
+    // Programmatic moves block the slider's signals, so this sees the user's only.
+    connect(volume_, &QSlider::valueChanged, this, [this] { doVolumeSliderChange(); });
+}
+
+void KTDevicePicker::setPreferedDevice() {
     auto& prefs = KTPreferencesManager::sharedInstance();
     const std::string uid = prefs.deviceUID();
     const std::string source = prefs.deviceSourceName();
@@ -59,33 +84,34 @@ void KTAppController::setPreferedDevice() {
     setDevice(device);
 }
 
-void KTAppController::setDevice(const std::shared_ptr<KTAudioDevice>& device) {
+void KTDevicePicker::setDevice(const std::shared_ptr<KTAudioDevice>& device) {
     if (device == device_)
         return;
     if (device_)
         device_->removePropertyListener();
     device_ = device;
     if (!device_) {
-        if (deviceReadout_)
-            deviceReadout_->clear();
+        if (readout_)
+            readout_->clear();
         return;
     }
     device_->addPropertyListener();
-    if (deviceReadout_)
-        deviceReadout_->setText(QString::fromStdString(device_->deviceName().value_or("")));
-    if (ui_)
-        setVolumeSliderValue(ui_->volumeSlider, device_->volumeForChannel(0, kKTRecordDirection));
+    if (readout_)
+        readout_->setText(QString::fromStdString(device_->deviceName().value_or("")));
+    showVolume();
 }
 
-void KTAppController::setVolumeSliderValue(QSlider* slider, float volume) {
-    const QSignalBlocker blocker(slider);
-    slider->setValue(static_cast<int>(std::lround(volume * kSliderSteps)));
+void KTDevicePicker::showVolume() {
+    if (!volume_)
+        return;
+    const QSignalBlocker blocker(volume_);
+    const float volume = device_->volumeForChannel(0, kKTRecordDirection);
+    volume_->setValue(static_cast<int>(std::lround(volume * kSliderSteps)));
 }
 
-void KTAppController::updateDevicePopUp() {
-    QComboBox* popUp = ui_->devicePopUpButton;
-    const QSignalBlocker blocker(popUp);
-    popUp->clear();
+void KTDevicePicker::updateDevicePopUp() {
+    const QSignalBlocker blocker(popUp_);
+    popUp_->clear();
     for (const auto& device : KTAudioDevice::allInputDevices().value_or(KTAudioDevice::List{})) {
         const std::string name = device->deviceName().value_or("");
         const int tag = static_cast<int>(device->deviceID());
@@ -96,17 +122,17 @@ void KTAppController::updateDevicePopUp() {
             for (const auto& source :
                  device->dataSourcesForRecordDirection().value_or(std::vector<std::string>{})) {
                 KTLog("Add data source to poopup: %@", source);
-                addPopUpItem(popUp, itemTitle(name, source), tag, QString::fromStdString(source));
+                addPopUpItem(popUp_, itemTitle(name, source), tag, QString::fromStdString(source));
             }
         } else {
             KTLog("Can NOT set DataSource for record direction - adding record device only");
-            addPopUpItem(popUp, itemTitle(name, std::nullopt), tag, QVariant());
+            addPopUpItem(popUp_, itemTitle(name, std::nullopt), tag, QVariant());
         }
     }
     selectDevicePopupMenuItem();
 }
 
-void KTAppController::selectDevicePopupMenuItem() {
+void KTDevicePicker::selectDevicePopupMenuItem() {
     if (!device_)
         return;
     const std::string name = device_->deviceName().value_or("");
@@ -116,16 +142,14 @@ void KTAppController::selectDevicePopupMenuItem() {
         if (source->empty())
             source = device_->dataSourceForRecordDirection().value_or("");
     }
-    QComboBox* popUp = ui_->devicePopUpButton;
-    const QSignalBlocker blocker(popUp);
-    popUp->setCurrentIndex(popUp->findText(itemTitle(name, source), Qt::MatchExactly));
+    const QSignalBlocker blocker(popUp_);
+    popUp_->setCurrentIndex(popUp_->findText(itemTitle(name, source), Qt::MatchExactly));
 }
 
-void KTAppController::doDeviceChange() {
-    QComboBox* popUp = ui_->devicePopUpButton;
-    const int index = popUp->currentIndex();
-    const auto tag = static_cast<KTAudioDeviceID>(popUp->itemData(index).toUInt());
-    const QVariant source = popUp->itemData(index, Qt::UserRole + 1);
+void KTDevicePicker::doDeviceChange() {
+    const int index = popUp_->currentIndex();
+    const auto tag = static_cast<KTAudioDeviceID>(popUp_->itemData(index).toUInt());
+    const QVariant source = popUp_->itemData(index, Qt::UserRole + 1);
     const auto chosen = KTAudioDevice::deviceWithID(tag);
     const std::string uid = chosen ? chosen->deviceUID().value_or("") : "";
     KTLog("Try to change device to %@ - %@", uid, source.isValid() ? source.toString() : "(null)");
@@ -133,30 +157,28 @@ void KTAppController::doDeviceChange() {
     prefs.setDeviceUID(uid);
     prefs.setDeviceSourceName(source.isValid() ? source.toString().toStdString() : "");
     setPreferedDevice();
-    restartTuningThreadWithSteps(0);
+    deviceChosen_();
 }
 
-void KTAppController::doVolumeSliderChange() {
+void KTDevicePicker::doVolumeSliderChange() {
     if (device_)
-        device_->setVolume(static_cast<float>(ui_->volumeSlider->value()) / kSliderSteps,
-                           kKTRecordDirection);
+        device_->setVolume(static_cast<float>(volume_->value()) / kSliderSteps, kKTRecordDirection);
 }
 
-void KTAppController::audioHardwareDeviceListDidChange(const KTNotification&) {
+void KTDevicePicker::audioHardwareDeviceListDidChange() {
     KTLog("Hardware device list did changed");
     if (!checkHardware())
         return;
     setPreferedDevice();
-    restartTuningThreadWithSteps(0);
-    if (ui_)
+    deviceChosen_();
+    if (popUp_)
         updateDevicePopUp();
 }
 
-void KTAppController::audioPropertyVolumeScalarDidChange(const KTNotification& notification) {
+void KTDevicePicker::audioPropertyVolumeScalarDidChange(const KTNotification& notification) {
     if (!device_ || notification.sender != device_.get())
         return;
     KTLogWithLogLevel(5, "Device property did change for device: %@",
                       device_->deviceName().value_or(""));
-    if (ui_)
-        setVolumeSliderValue(ui_->volumeSlider, device_->volumeForChannel(0, kKTRecordDirection));
+    showVolume();
 }

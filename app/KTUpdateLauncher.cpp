@@ -1,22 +1,21 @@
-// The update check at launch, the about box and the website command.
-#include "app/KTAppController.h"
+#include "app/KTUpdateLauncher.h"
+
 #include "framework/KTThread.h"
 #include "prefs/KTPreferencesManager.h"
 #include "ui/update/KTAboutController.h"
-#include "ui_MainWindow.h"
 #include "update/KTVersionManager.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QUrl>
 
-void KTAppController::connectUpdateControls() {
-    ui_->aboutMenuItem->setEnabled(true);
-    connect(ui_->aboutMenuItem, &QAction::triggered, this,
-            [this] { showAboutBox(ui_->aboutMenuItem); });
+void KTUpdateLauncher::attach(QAction* aboutItem, QAction* websiteItem) {
+    aboutItem->setEnabled(true);
+    connect(aboutItem, &QAction::triggered, this, [aboutItem] { showAboutBox(aboutItem); });
+    connect(websiteItem, &QAction::triggered, this, [] { visitWebsite(); });
 }
 
-void KTAppController::checkForUpdatesAtLaunch() {
+void KTUpdateLauncher::checkForUpdatesAtLaunch() {
     if (!KTPreferencesManager::sharedInstance().checkForUpdates())
         return;
     // Silent unless a newer build exists: alertIfCurrent stays off. The
@@ -28,16 +27,16 @@ void KTAppController::checkForUpdatesAtLaunch() {
     });
 }
 
-void KTAppController::getNewVersionThreaded(KTVersionManager& manager, const std::string& server,
-                                            const std::string& feedUrl) {
+void KTUpdateLauncher::getNewVersionThreaded(KTVersionManager& manager, const std::string& server,
+                                             const std::string& feedUrl) {
     if (KTVersionManager::versionServerReachable(server))
         manager.getVersion(feedUrl);
 }
 
-void KTAppController::showAboutBox(QObject* sender) {
+void KTUpdateLauncher::showAboutBox(QObject* sender) {
     KTAboutController::sharedInstance().showWindow(sender);
 }
 
-void KTAppController::visitWebsite() {
+void KTUpdateLauncher::visitWebsite() {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(KTVersionManager::homePageUrl())));
 }

@@ -1,0 +1,49 @@
+#include "app/KTStatusReadout.h"
+
+#include "framework/KTLocalizedString.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <cmath>
+
+void KTStatusReadout::build(QWidget* statusBar) {
+    auto* layout = new QHBoxLayout(statusBar);
+    layout->setContentsMargins(8, 0, 8, 0);
+    device_ = new QLabel;
+    reading_ = new QLabel;
+    for (QLabel* label : {device_, reading_}) {
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 0.9);
+        label->setFont(font);
+    }
+    reading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(device_, 1);
+    layout->addWidget(reading_);
+}
+
+QString KTStatusReadout::deviceText() const {
+    return device_->text();
+}
+
+QString KTStatusReadout::readingText() const {
+    return reading_->text();
+}
+
+void KTStatusReadout::showReading(int string, float steps, const std::vector<std::string>& names) {
+    if (!reading_)
+        return;
+    const QString name = string >= 0 && size_t(string) < names.size()
+                             ? QString::fromStdString(KTLocalizedString(names[size_t(string)]))
+                             : QString::number(string + 1);
+    const long cents = std::isfinite(steps) ? std::lround(steps * 100.0f) : 0;
+    QString deviation;
+    if (!std::isfinite(steps) || std::abs(steps) > 12.0f)
+        deviation = KTLocalizedQString("no clear tone");
+    else if (cents == 0)
+        deviation = KTLocalizedQString("in tune");
+    else
+        deviation = KTLocalizedQString("%1 cents")
+                        .arg(QString::asprintf("%+ld", cents).replace('-', QChar(0x2212)));
+    reading_->setText(KTLocalizedQString("String %1: %2").arg(name, deviation));
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The status bar's texts: the input device on the left, and the string and
+// its deviation in cents on the right. Main thread only.
+#include <QString>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+class KTStatusReadout {
+public:
+    // Lays the two labels out in `statusBar`.
+    void build(QWidget* statusBar);
+    QLabel* deviceLabel() const { return device_; }
+    QString deviceText() const;
+    QString readingText() const;
+    // "String A2: −9 cents", the string named as the selector shows it.
+    void showReading(int string, float steps, const std::vector<std::string>& names);
+
+private:
+    QLabel* device_ = nullptr;
+    QLabel* reading_ = nullptr;
+};
