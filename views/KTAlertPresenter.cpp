@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -46,35 +47,50 @@ void install() {
 }
 
 int present(const KTAlert& alert) {
-    QMessageBox box(iconFor(alert.style), QApplication::applicationDisplayName(),
-                    QString::fromStdString(alert.title), QMessageBox::NoButton, parentWindow());
-    box.setInformativeText(QString::fromStdString(alert.message));
+    // The box lives on the heap and belongs to its parent window: should that
+    // window be destroyed while the box is open (a full-screen window that
+    // closes under an alert raised by background work), Qt deletes the box
+    // with it, and nothing here frees it a second time. The guard tells
+    // whether the box survived its own event loop.
+    QPointer<QMessageBox> box =
+        new QMessageBox(iconFor(alert.style), QApplication::applicationDisplayName(),
+                        QString::fromStdString(alert.title), QMessageBox::NoButton, parentWindow());
+    box->setInformativeText(QString::fromStdString(alert.message));
     // QMessageBox wraps long messages into a narrow column; give it room.
-    box.setStyleSheet("QLabel#qt_msgbox_informativelabel { min-width: 360px; }");
+    box->setStyleSheet("QLabel#qt_msgbox_informativelabel { min-width: 360px; }");
     QPushButton* defaultButton =
-        box.addButton(buttonTitle(alert.defaultButton), QMessageBox::AcceptRole);
+        box->addButton(buttonTitle(alert.defaultButton), QMessageBox::AcceptRole);
     QPushButton* alternateButton = nullptr;
     if (!alert.alternateButton.empty())
         alternateButton =
-            box.addButton(QString::fromStdString(alert.alternateButton), QMessageBox::RejectRole);
+            box->addButton(QString::fromStdString(alert.alternateButton), QMessageBox::RejectRole);
     QPushButton* otherButton = nullptr;
     if (!alert.otherButton.empty())
         otherButton =
-            box.addButton(QString::fromStdString(alert.otherButton), QMessageBox::ActionRole);
-    box.setDefaultButton(defaultButton);
+            box->addButton(QString::fromStdString(alert.otherButton), QMessageBox::ActionRole);
+    box->setDefaultButton(defaultButton);
     QPushButton* escapeButton = alternateButton ? alternateButton : defaultButton;
-    if (alert.escapeReturn == KTAlertOtherReturn && otherButton)
+    int escapeAnswer = alternateButton ? KTAlertAlternateReturn : KTAlertDefaultReturn;
+    if (alert.escapeReturn == KTAlertOtherReturn && otherButton) {
         escapeButton = otherButton;
-    else if (alert.escapeReturn == KTAlertDefaultReturn)
+        escapeAnswer = KTAlertOtherReturn;
+    } else if (alert.escapeReturn == KTAlertDefaultReturn) {
         escapeButton = defaultButton;
-    box.setEscapeButton(escapeButton);
-    box.exec();
-    const QAbstractButton* clicked = box.clickedButton();
+        escapeAnswer = KTAlertDefaultReturn;
+    }
+    box->setEscapeButton(escapeButton);
+    box->exec();
+    // Destroyed under its own loop with its window: answered as if closed.
+    if (!box)
+        return escapeAnswer;
+    const QAbstractButton* clicked = box->clickedButton();
+    int answer = KTAlertDefaultReturn;
     if (alternateButton && clicked == alternateButton)
-        return KTAlertAlternateReturn;
-    if (otherButton && clicked == otherButton)
-        return KTAlertOtherReturn;
-    return KTAlertDefaultReturn;
+        answer = KTAlertAlternateReturn;
+    else if (otherButton && clicked == otherButton)
+        answer = KTAlertOtherReturn;
+    delete box.data();
+    return answer;
 }
 
 } // namespace KTAlertPresenter

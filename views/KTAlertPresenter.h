@@ -14,6 +14,8 @@ void install();
 // Shows `alert` and answers with the button pressed: default 1, alternate 0,
 // other -1. Closing the box (Escape) picks the button of the alert's
 // escapeReturn; without one, the alternate button when there is one, the
-// default button otherwise.
+// default button otherwise. The box belongs to the window it opens over: a
+// window destroyed while the box is open takes the box with it, and the
+// alert is answered as if it was closed.
 int present(const KTAlert& alert);
 } // namespace KTAlertPresenter

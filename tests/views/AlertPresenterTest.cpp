@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -94,6 +96,38 @@ TEST(AlertPresenter, InstalledPresenterShowsTheAlertPanelsWithTheirStyle) {
     KTRunInformationalAlertPanel("Title", "Message", "");
     EXPECT_EQ(shown.icon, QMessageBox::Information);
     KTAlertPanel::setPresenter({});
+}
+
+// The startup update alert over the full-screen window, which then closes:
+// the window deletes the box it owns, and the presenter must not free it a
+// second time (AddressSanitizer reports the double free).
+TEST(AlertPresenter, AnAlertWhoseWindowClosesUnderItIsFreedOnce) {
+    QPointer<QMainWindow> window = new QMainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->activateWindow();
+    QWidget* parent = nullptr;
+    QTimer::singleShot(5000, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            parent = box->parentWidget();
+        if (window)
+            window->close();
+    });
+    const KTAlert alert{KTAlertStyle::Informational,
+                        "A new version of Fretly is available!",
+                        "Please click Download to get the new version of Fretly.",
+                        "Download...",
+                        "Disable",
+                        "Remind Me Later",
+                        KTAlertOtherReturn};
+    EXPECT_EQ(KTAlertPresenter::present(alert), KTAlertOtherReturn);
+    EXPECT_TRUE(window.isNull()) << "the window outlived the alert, so it never closed under it";
+    EXPECT_NE(parent, nullptr);
+    delete window.data();
 }
 
 } // namespace
