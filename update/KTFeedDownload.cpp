@@ -6,14 +6,22 @@
 
 namespace {
 
-struct CurlDeleter {
+struct EasyDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
-using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+struct MultiDeleter {
+    void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
+using EasyHandle = std::unique_ptr<CURL, EasyDeleter>;
+using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
+
+// How long one wait for the transfer's sockets lasts at most; a stop wakes
+// the wait at once, this only bounds a wake-up that went astray.
+constexpr int kPollMilliseconds = 100;
 
 struct Transfer {
     const KTFetchLimits& limits;
-    const std::atomic<bool>* cancel;
+    std::stop_token stop;
     std::string body;
     bool tooLarge = false;
 };
@@ -31,7 +39,7 @@ size_t receive(char* data, size_t size, size_t count, void* userData) {
 
 int progress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* transfer = static_cast<const Transfer*>(userData);
-    return transfer->cancel && transfer->cancel->load() ? 1 : 0;
+    return transfer->stop.stop_requested() ? 1 : 0;
 }
 
 void initializeCurlOnce() {
@@ -63,13 +71,31 @@ void configure(CURL* curl, const std::string& url, Transfer& transfer) {
 KTFetchStatus statusFor(CURLcode code, const Transfer& transfer, long httpStatus) {
     switch (code) {
     case CURLE_OK:
-        return httpStatus >= 200 && httpStatus < 300 ? KTFetchStatus::Ok : KTFetchStatus::Failed;
+        return httpStatus >= 200 && httpStatus < 300 ? KTFetchStatus::Ok : KTFetchStatus::HttpError;
+    case CURLE_HTTP_RETURNED_ERROR:
+        return KTFetchStatus::HttpError;
     case CURLE_WRITE_ERROR:
     case CURLE_FILESIZE_EXCEEDED:
         return transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED ? KTFetchStatus::TooLarge
                                                                     : KTFetchStatus::Failed;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return KTFetchStatus::CouldNotConnect;
     case CURLE_OPERATION_TIMEDOUT:
         return KTFetchStatus::TimedOut;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return KTFetchStatus::TooManyRedirects;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+        return KTFetchStatus::BadCertificate;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return KTFetchStatus::ConnectionLost;
     case CURLE_UNSUPPORTED_PROTOCOL:
         return KTFetchStatus::Refused;
     case CURLE_ABORTED_BY_CALLBACK:
@@ -79,17 +105,46 @@ KTFetchStatus statusFor(CURLcode code, const Transfer& transfer, long httpStatus
     }
 }
 
+// Runs the transfer on a multi handle, so that a stop wakes the wait for
+// its sockets at once instead of at the next progress call (up to a second
+// apart while nothing moves).
+CURLcode perform(CURL* easy, const std::stop_token& stop) {
+    MultiHandle multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode code = CURLE_FAILED_INIT;
+    {
+        std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+        int running = 1;
+        while (running && !stop.stop_requested()) {
+            if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
+                break;
+            if (running &&
+                curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr) != CURLM_OK)
+                break;
+        }
+        if (stop.stop_requested())
+            code = CURLE_ABORTED_BY_CALLBACK;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+                code = message->data.result;
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return code;
+}
+
 } // namespace
 
 KTFetchResult KTFetchURL(const std::string& url, const KTFetchLimits& limits,
-                         const std::atomic<bool>* cancel) {
+                         std::stop_token stop) {
     initializeCurlOnce();
-    CurlHandle curl(curl_easy_init());
+    EasyHandle curl(curl_easy_init());
     if (!curl)
         return {};
-    Transfer transfer{limits, cancel, {}};
+    Transfer transfer{limits, stop, {}};
     configure(curl.get(), url, transfer);
-    const CURLcode code = curl_easy_perform(curl.get());
+    const CURLcode code = perform(curl.get(), stop);
     KTFetchResult result;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.httpStatus);
     result.status = statusFor(code, transfer, result.httpStatus);

@@ -2,10 +2,11 @@
 // Reads a whole web resource with the limits a background check needs: HTTP
 // and HTTPS only (redirects too), few redirects, connect and total
 // time-outs, and a cap on the body that ends the transfer as soon as it is
-// passed. Blocking; call it on a thread of its own. No Qt here.
-#include <atomic>
+// passed. Host names are resolved by libcurl within the connect time-out.
+// Blocking; call it on a thread of its own. No Qt here.
 #include <chrono>
 #include <cstddef>
+#include <stop_token>
 #include <string>
 
 struct KTFetchLimits {
@@ -16,12 +17,17 @@ struct KTFetchLimits {
 };
 
 enum class KTFetchStatus {
-    Ok,       // a 2xx answer; `body` holds it (possibly empty)
-    Failed,   // no connection, an HTTP error status, too many redirects ...
-    TimedOut, // a time-out of the limits ran out
-    TooLarge, // the body is (or announced to be) larger than maxBytes
-    Refused,  // the address or a redirect uses another scheme than http(s)
-    Cancelled // `cancel` turned true
+    Ok,               // a 2xx answer; `body` holds it (possibly empty)
+    CouldNotConnect,  // the host does not resolve, or nothing listens there
+    HttpError,        // an HTTP error status (`httpStatus`)
+    TimedOut,         // a time-out of the limits ran out
+    TooLarge,         // the body is (or announced to be) larger than maxBytes
+    TooManyRedirects, // more redirects than maxRedirects
+    BadCertificate,   // the server's certificate could not be verified
+    ConnectionLost,   // the server reset or closed the connection mid-answer
+    Refused,          // the address or a redirect uses another scheme than http(s)
+    Cancelled,        // a stop was requested
+    Failed            // anything else
 };
 
 struct KTFetchResult {
@@ -30,7 +36,7 @@ struct KTFetchResult {
     std::string body;
 };
 
-// `cancel`, when given, is looked at while the transfer runs (several times
-// a second) and ends it early.
+// A stop requested on `stop` ends the transfer at once, in whatever phase it
+// is (resolving, connecting, waiting for an answer, receiving).
 KTFetchResult KTFetchURL(const std::string& url, const KTFetchLimits& limits = {},
-                         const std::atomic<bool>* cancel = nullptr);
+                         std::stop_token stop = {});

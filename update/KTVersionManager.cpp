@@ -4,66 +4,104 @@
 #include "framework/KTBundle.h"
 #include "framework/KTFormat.h"
 #include "framework/KTLocalizedString.h"
+#include "framework/KTLog.h"
 #include "framework/KTMainThread.h"
 #include "framework/KTNotificationCenter.h"
-#include "framework/KTThread.h"
 #include "framework/KTUserDefaults.h"
 #include "update/KTFeedDownload.h"
-#include "update/KTHostResolver.h"
 #include "update/KTReleaseFeed.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
+#include <any>
 #include <atomic>
 #include <cctype>
 #include <climits>
+#include <list>
 #include <mutex>
 #include <thread>
 
+// What a check found: a feed naming a build, or why there is none.
+struct KTVersionManager::Outcome {
+    std::optional<std::string> newestVersion; // set when the check succeeded
+    KTFetchStatus fetch = KTFetchStatus::Ok;
+    long httpStatus = 0;
+    enum class Feed { Read, Empty, Malformed, NoVersion } feed = Feed::Read;
+};
+
 namespace {
 
-constexpr std::chrono::milliseconds kReachabilityTimeout{2000};
 // The preference that turns the check at launch on and off ("Disable" turns
 // it off). The preferences store, a layer beside this one, reads the same
 // key in its checkForUpdates().
 constexpr const char* kCheckForUpdatesKey = "checkForUpdates";
 
-// The gate between check threads and the rest of the process. Once the
-// application has begun to quit it is closed: transfers still running are
-// cancelled, their results dropped, and their threads touch nothing outside
-// their own state (the notification centre and the main-thread queue may be
-// gone by the time they wake). Never destroyed, since those threads may
-// outlive every static object.
-struct Gate {
-    std::mutex mutex;
-    std::atomic<bool> closed{false};
-    QCoreApplication* watched = nullptr; // main thread only
+// The workers of all checks. A finished worker is joined when the next
+// check starts; stopAll() asks every one to stop and joins it.
+class Workers {
+public:
+    ~Workers() { stopAll(); }
+
+    void start(std::function<void(std::stop_token)> body) {
+        std::list<Worker> finished;
+        {
+            std::lock_guard lock(mutex_);
+            for (auto it = workers_.begin(); it != workers_.end();) {
+                auto next = std::next(it);
+                if (*it->done)
+                    finished.splice(finished.end(), workers_, it);
+                it = next;
+            }
+            auto done = std::make_shared<std::atomic<bool>>(false);
+            workers_.push_back(
+                {done, std::jthread([body = std::move(body), done](std::stop_token stop) {
+                     body(stop);
+                     *done = true;
+                 })});
+        }
+        // `finished` joins its threads here, outside the lock.
+    }
+
+    void stopAll() {
+        std::list<Worker> running;
+        {
+            std::lock_guard lock(mutex_);
+            running.swap(workers_);
+        }
+        for (Worker& worker : running)
+            worker.thread.request_stop();
+        // Each jthread joins as `running` goes.
+    }
+
+private:
+    struct Worker {
+        std::shared_ptr<std::atomic<bool>> done;
+        std::jthread thread;
+    };
+    std::mutex mutex_;
+    std::list<Worker> workers_;
 };
 
-Gate& gate() {
-    static Gate* instance = new Gate;
-    return *instance;
+Workers& workers() {
+    static Workers instance;
+    return instance;
 }
 
-void closeGate() {
-    std::lock_guard lock(gate().mutex);
-    gate().closed = true;
-}
-
-// Main thread: closes the gate when the event loop ends (aboutToQuit) and,
+// Main thread: stops the checks when the event loop ends (aboutToQuit) and,
 // as a last resort, when the application object goes away.
 void watchApplication() {
+    static QCoreApplication* watched = nullptr;
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || gate().watched == app)
+    if (!app || watched == app)
         return;
-    gate().watched = app;
-    QObject::connect(app, &QCoreApplication::aboutToQuit, closeGate);
-    QObject::connect(app, &QObject::destroyed, closeGate);
+    watched = app;
+    QObject::connect(app, &QCoreApplication::aboutToQuit, &KTVersionManager::stopAllChecks);
+    QObject::connect(app, &QObject::destroyed, &KTVersionManager::stopAllChecks);
 }
 
-// A check is running from getVersion until its download thread and its
-// main-thread answer (if any) have both ended.
+// A check is running from getVersion until its worker and its main-thread
+// answer (if any) have both ended.
 struct CheckUnderway {
     std::shared_ptr<KTVersionManager::State> state;
     explicit CheckUnderway(std::shared_ptr<KTVersionManager::State> s);
@@ -74,15 +112,53 @@ void openInBrowser(const std::string& address) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
 }
 
+using Outcome = KTVersionManager::Outcome;
+
+// Why a check failed, in a sentence the user can act on.
+std::string failureReason(const Outcome& outcome) {
+    switch (outcome.fetch) {
+    case KTFetchStatus::Ok:
+        break;
+    case KTFetchStatus::CouldNotConnect:
+        return KTLocalizedString("Could not connect to the update server.") + " " +
+               KTLocalizedString("Make sure you can connect to the Internet, then try again.");
+    case KTFetchStatus::HttpError:
+        return KTFormat(KTLocalizedString("The update server answered with HTTP status %@."),
+                        std::to_string(outcome.httpStatus));
+    case KTFetchStatus::TimedOut:
+        return KTLocalizedString("The update server did not answer in time.");
+    case KTFetchStatus::TooLarge:
+        return KTLocalizedString(
+            "The answer of the update server is too large for a release list.");
+    case KTFetchStatus::TooManyRedirects:
+        return KTLocalizedString("The update server redirected the request too many times.");
+    case KTFetchStatus::BadCertificate:
+        return KTLocalizedString("The certificate of the update server could not be verified.");
+    case KTFetchStatus::ConnectionLost:
+        return KTLocalizedString("The connection to the update server was lost.");
+    case KTFetchStatus::Refused:
+        return KTLocalizedString("The address of the update server is not a web address.");
+    case KTFetchStatus::Cancelled:
+    case KTFetchStatus::Failed:
+        return KTLocalizedString("The connection to the update server failed.");
+    }
+    switch (outcome.feed) {
+    case Outcome::Feed::Empty:
+        return KTLocalizedString("The update server sent an empty release list.");
+    case Outcome::Feed::Malformed:
+        return KTLocalizedString("The release list from the update server could not be read.");
+    case Outcome::Feed::NoVersion:
+    case Outcome::Feed::Read:
+        break;
+    }
+    return KTLocalizedString("The release list from the update server names no version.");
+}
+
 } // namespace
 
 struct KTVersionManager::State {
     explicit State(std::string page) : productPage(std::move(page)) {}
-    ~State() {
-        std::lock_guard lock(gate().mutex);
-        if (!gate().closed)
-            KTNotificationCenter::defaultCenter().removeObserver(this);
-    }
+    ~State() { KTNotificationCenter::defaultCenter().removeObserver(this); }
 
     const std::string productPage;
     const std::thread::id mainThread = std::this_thread::get_id();
@@ -90,6 +166,7 @@ struct KTVersionManager::State {
     std::atomic<int> underway{0};
     mutable std::mutex mutex;
     std::string newestVersion;
+    std::function<void()> completion; // main thread only
 };
 
 namespace {
@@ -139,6 +216,9 @@ std::string KTVersionManager::newestVersion() const {
 bool KTVersionManager::isChecking() const {
     return state_->underway > 0;
 }
+void KTVersionManager::setCompletionHandler(std::function<void()> handler) {
+    state_->completion = std::move(handler);
+}
 const void* KTVersionManager::checkId() const {
     return state_.get();
 }
@@ -149,51 +229,81 @@ bool KTVersionManager::versionServerReachable() {
 
 bool KTVersionManager::versionServerReachable(const std::string& serverUrl) {
     const QUrl url(QString::fromStdString(serverUrl), QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https"))
-        return false;
-    return KTHostResolves(url.host().toStdString(), kReachabilityTimeout);
+    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") &&
+           !url.host().isEmpty();
 }
 
 void KTVersionManager::getVersion(const std::string& feedUrl) {
     auto underway = std::make_shared<CheckUnderway>(state_);
-    KTDetachNewThread([state = state_, underway, feedUrl] {
-        KTVersionManager(state).downloadVersionDictFromURL(feedUrl);
+    workers().start([state = state_, underway, feedUrl](std::stop_token stop) mutable {
+        KTVersionManager(state).downloadVersionDictFromURL(feedUrl, stop);
+        // Let go of the state before the worker ends: the last holder may
+        // be the main thread's answer, not this thread.
+        underway.reset();
+        state.reset();
     });
 }
 
-void KTVersionManager::downloadVersionDictFromURL(const std::string& url) {
-    const KTFetchResult download = KTFetchURL(url, {}, &gate().closed);
-    if (download.status != KTFetchStatus::Ok || download.body.empty())
+void KTVersionManager::downloadVersionDictFromURL(const std::string& url, std::stop_token stop) {
+    const KTFetchResult download = KTFetchURL(url, {}, stop);
+    if (stop.stop_requested())
         return;
-    const KTReleaseFeed feed = KTReleaseFeed::fromBytes(download.body);
-    if (!feed.parsed)
-        return;
-    KTUserInfo info;
-    if (feed.newestVersion)
-        info[kKTNewestVersionKey] = *feed.newestVersion;
-    std::lock_guard lock(gate().mutex);
-    if (!gate().closed)
-        KTNotificationCenter::defaultCenter().postNotification(kKTDownloadVersionDictFinished,
-                                                               checkId(), std::move(info));
+    Outcome outcome;
+    outcome.fetch = download.status;
+    outcome.httpStatus = download.httpStatus;
+    if (download.status == KTFetchStatus::Ok) {
+        const KTReleaseFeed feed = KTReleaseFeed::fromBytes(download.body);
+        if (download.body.empty())
+            outcome.feed = Outcome::Feed::Empty;
+        else if (!feed.parsed)
+            outcome.feed = Outcome::Feed::Malformed;
+        else if (!feed.newestVersion)
+            outcome.feed = Outcome::Feed::NoVersion;
+        else
+            outcome.newestVersion = feed.newestVersion;
+    }
+    // Queued rather than waited for: the worker never blocks on a main
+    // thread that may be quitting. Without a main-thread queue the call is
+    // dropped, and the check ends with it.
+    auto underway = std::make_shared<CheckUnderway>(state_);
+    KTMainThread::perform(
+        [state = state_, underway, outcome] {
+            if (std::this_thread::get_id() != state->mainThread)
+                return;
+            KTVersionManager(state).finishCheck(outcome);
+        },
+        false);
+}
+
+void KTVersionManager::finishCheck(const Outcome& outcome) {
+    if (outcome.newestVersion) {
+        KTNotificationCenter::defaultCenter().postNotification(
+            kKTDownloadVersionDictFinished, checkId(),
+            KTUserInfo{{kKTNewestVersionKey, std::any(*outcome.newestVersion)}});
+    } else {
+        const std::string reason = failureReason(outcome);
+        // The launch check says nothing to the user; the log tells why.
+        KTLog("The update check failed: %@", reason);
+        if (alertIfCurrent())
+            KTRunAlertPanel(KTLocalizedString("Could not check for updates."), reason,
+                            KTLocalizedString("OK"));
+    }
+    if (state_->completion) {
+        // The handler may let go of this manager: call a copy.
+        const std::function<void()> completion = state_->completion;
+        completion();
+    }
 }
 
 void KTVersionManager::downloadVersionDictFinished(const KTNotification& notification) {
     std::optional<std::string> version;
     if (notification.has(kKTNewestVersionKey))
         version = notification.value<std::string>(kKTNewestVersionKey);
-    // Queued rather than waited for: the result keeps the manager's state
-    // alive until it has been answered, and a download thread never blocks
-    // on a main thread that may be quitting.
-    auto underway = std::make_shared<CheckUnderway>(state_);
-    KTMainThread::perform(
-        [state = state_, underway, version] {
-            // After the gate closed, or when the queue ran the call on the
-            // calling thread because the application is gone: drop it.
-            if (gate().closed || std::this_thread::get_id() != state->mainThread)
-                return;
-            KTVersionManager(state).compareVersions(version);
-        },
-        false);
+    compareVersions(version);
+}
+
+void KTVersionManager::stopAllChecks() {
+    workers().stopAll();
 }
 
 void KTVersionManager::compareVersions(const std::optional<std::string>& version) {

@@ -3,27 +3,37 @@
 // the highest build number in it and, on the main thread, offers a newer
 // build or (when asked to) says the installed one is current.
 //
-// One manager per check. The creator need not keep it: the threads of a
-// check hold the manager's state until the check has ended, and a check
-// whose download or parsing fails ends without a word. Quitting never waits
-// for a check; results that arrive after the application has begun to quit
-// are dropped.
+// One manager per check. The creator need not keep it: the check's worker
+// holds the manager's state until the check has ended. The worker is a
+// std::jthread that the update checks own together, not a detached thread:
+// when the application begins to quit (aboutToQuit), or the application
+// object goes away, every check still running is told to stop and joined;
+// a transfer in progress ends at once (libcurl's wait wakes on the stop),
+// and its result is dropped.
+//
+// A check that fails (no connection, an HTTP error, a time-out, an answer
+// too large, too many redirects, a certificate that does not verify, a
+// connection reset, an empty, malformed or version-less feed) says so in one
+// alert when alertIfCurrent is on (check now), and only in the log
+// otherwise (the launch check). Only a feed that names a build can be
+// "up to date".
 //
 // The check-now button of the preferences window does, on the main thread:
 //
 //     KTVersionManager manager(KTVersionManager::downloadPageUrl());
 //     manager.setAlertIfCurrent(true);
-//     if (!KTVersionManager::versionServerReachable())
-//         ... show its own "Could not connect" alert and stop ...
+//     manager.setCompletionHandler([] { ... enable the button again ... });
 //     manager.getVersion(KTVersionManager::releaseFeedUrl());
 //
-// Thread contract: construct, setAlertIfCurrent and compareVersions on the
-// main thread; getVersion, versionServerReachable and the getters on any
-// thread; downloadVersionDictFromURL runs on the download thread that
-// getVersion starts. The URL helpers read the settings store: call them on
-// the main thread and hand the addresses to other threads.
+// Thread contract: construct, setAlertIfCurrent, setCompletionHandler,
+// getVersion and compareVersions on the main thread; the getters on any
+// thread; downloadVersionDictFromURL runs on the check's worker. The URL
+// helpers read the settings store: call them on the main thread and hand the
+// addresses to other threads.
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 struct KTNotification;
@@ -37,10 +47,9 @@ inline constexpr const char* kKTDefaultWebServer = "https://fretly-tuner.org";
 inline constexpr const char* kKTSupportMailKey = "supportMail";
 inline constexpr const char* kKTDefaultSupportMail = "support@fretly-tuner.org";
 
-// Posted on the download thread when a feed was downloaded and parsed; the
+// Posted on the main thread when a feed naming a build was downloaded; the
 // sender is the manager's check (KTVersionManager::checkId()), the user-info
-// value kKTNewestVersionKey the highest build text of the feed (a std::string,
-// absent when the feed names none).
+// value kKTNewestVersionKey the highest build text of the feed (a std::string).
 inline constexpr const char* kKTDownloadVersionDictFinished = "downloadVersionDictFinished";
 inline constexpr const char* kKTNewestVersionKey = "newestVersion";
 
@@ -61,27 +70,37 @@ public:
     // and when the feed named none.
     std::string newestVersion() const;
     // True from getVersion until the check has ended (compared and answered
-    // on the main thread, or failed).
+    // on the main thread, failed, or stopped).
     bool isChecking() const;
+    // Called on the main thread when a check of this manager has ended and
+    // its alert (if any) has been answered. Not called for a check stopped
+    // at quit.
+    void setCompletionHandler(std::function<void()> handler);
     // Identifies this manager's check as the sender of the notification.
     const void* checkId() const;
 
-    // True when the host of the "webServer" setting (or of `serverUrl`)
-    // resolves within a short time-out (two seconds). A resolver that hangs
-    // costs the caller no more than that.
+    // True when `serverUrl` (by default the "webServer" setting) is a web
+    // address the check can use: http or https, with a host. Whether that
+    // host resolves and answers is found out by the check itself, on its
+    // worker, with libcurl's resolver and time-outs, so that no caller ever
+    // waits for a name lookup.
     static bool versionServerReachable();
     static bool versionServerReachable(const std::string& serverUrl);
 
-    // Starts the download of `feedUrl` on a new detached thread.
+    // Starts the check of `feedUrl` on a worker of its own.
     void getVersion(const std::string& feedUrl);
-    // The download thread's body: fetch, parse, pick, post the notification.
-    void downloadVersionDictFromURL(const std::string& url);
-    // The manager's answer to its notification: compareVersions on the main
-    // thread.
+    // The worker's body: fetch, parse, pick, and hand the outcome to the
+    // main thread. Ends early when `stop` is requested.
+    void downloadVersionDictFromURL(const std::string& url, std::stop_token stop = {});
+    // The manager's answer to its notification: compareVersions.
     void downloadVersionDictFinished(const KTNotification& notification);
     // Main thread: stores `version` as newestVersion and shows the
     // new-version alert, or the up-to-date alert when alertIfCurrent is on.
     void compareVersions(const std::optional<std::string>& version);
+
+    // Stops every check still running and waits for their workers. Main
+    // thread; called when the application begins to quit.
+    static void stopAllChecks();
 
     // Addresses on the update server named by the "webServer" setting.
     static std::string webServer();       // base address, no trailing slash
@@ -98,10 +117,12 @@ public:
     static int integerValue(const std::optional<std::string>& text);
 
     struct State;
+    struct Outcome;
 
 private:
     explicit KTVersionManager(std::shared_ptr<State> state);
     void offerNewVersion();
+    void finishCheck(const Outcome& outcome);
 
     // Copies of a manager share its state; the threads of a check hold it too.
     std::shared_ptr<State> state_;

@@ -252,6 +252,54 @@
         <translation>Es gibt keine neuere Version zum Herunterladen.</translation>
     </message>
     <message>
+        <source>Could not check for updates.</source>
+        <translation>Die Suche nach Updates ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %@.</source>
+        <translation>Der Update-Server antwortete mit dem HTTP-Status %@.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The answer of the update server is too large for a release list.</source>
+        <translation>Die Antwort des Update-Servers ist zu groß für eine Versionsliste.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request too many times.</source>
+        <translation>Der Update-Server hat die Anfrage zu oft umgeleitet.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>Das Zertifikat des Update-Servers konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server was lost.</source>
+        <translation>Die Verbindung zum Update-Server ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The address of the update server is not a web address.</source>
+        <translation>Die Adresse des Update-Servers ist keine Web-Adresse.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server failed.</source>
+        <translation>Die Verbindung zum Update-Server ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The update server sent an empty release list.</source>
+        <translation>Der Update-Server hat eine leere Versionsliste geschickt.</translation>
+    </message>
+    <message>
+        <source>The release list from the update server could not be read.</source>
+        <translation>Die Versionsliste des Update-Servers ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The release list from the update server names no version.</source>
+        <translation>Die Versionsliste des Update-Servers nennt keine Version.</translation>
+    </message>
+    <message>
         <source>Version: %@</source>
         <translation>Version: %@</translation>
     </message>

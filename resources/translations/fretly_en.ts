@@ -252,6 +252,54 @@
         <translation>There is no newer version downloadable.</translation>
     </message>
     <message>
+        <source>Could not check for updates.</source>
+        <translation>Could not check for updates.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %@.</source>
+        <translation>The update server answered with HTTP status %@.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>The update server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The answer of the update server is too large for a release list.</source>
+        <translation>The answer of the update server is too large for a release list.</translation>
+    </message>
+    <message>
+        <source>The update server redirected the request too many times.</source>
+        <translation>The update server redirected the request too many times.</translation>
+    </message>
+    <message>
+        <source>The certificate of the update server could not be verified.</source>
+        <translation>The certificate of the update server could not be verified.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server was lost.</source>
+        <translation>The connection to the update server was lost.</translation>
+    </message>
+    <message>
+        <source>The address of the update server is not a web address.</source>
+        <translation>The address of the update server is not a web address.</translation>
+    </message>
+    <message>
+        <source>The connection to the update server failed.</source>
+        <translation>The connection to the update server failed.</translation>
+    </message>
+    <message>
+        <source>The update server sent an empty release list.</source>
+        <translation>The update server sent an empty release list.</translation>
+    </message>
+    <message>
+        <source>The release list from the update server could not be read.</source>
+        <translation>The release list from the update server could not be read.</translation>
+    </message>
+    <message>
+        <source>The release list from the update server names no version.</source>
+        <translation>The release list from the update server names no version.</translation>
+    </message>
+    <message>
         <source>Version: %@</source>
         <translation>Version: %@</translation>
     </message>

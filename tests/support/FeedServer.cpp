@@ -23,8 +23,9 @@ FeedServer::FeedServer() {
     for (auto deadline = std::chrono::steady_clock::now() + 30s;
          std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(20ms)) {
         std::ifstream in(folder + "/port");
-        if (in >> port_)
+        if (in >> port_ >> tlsPort_)
             return;
+        port_ = 0;
         if (reap(pid_, 0ms)) {
             pid_ = -1;
             return;
@@ -39,6 +40,10 @@ FeedServer::~FeedServer() {
 
 std::string FeedServer::url() const {
     return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+std::string FeedServer::tlsUrl() const {
+    return tlsPort_ > 0 ? "https://127.0.0.1:" + std::to_string(tlsPort_) : std::string();
 }
 
 void FeedServer::setFile(const std::string& path, const std::string& content) {

@@ -18,6 +18,9 @@ public:
     bool running() const { return port_ > 0; }
     // "http://127.0.0.1:PORT".
     std::string url() const;
+    // "https://127.0.0.1:PORT": the same files over TLS, with a self-signed
+    // certificate that no client trusts; empty when openssl is missing.
+    std::string tlsUrl() const;
     // Writes `content` to `path` ("/Fretly/AppInfo.xml") below the served folder.
     void setFile(const std::string& path, const std::string& content);
     void removeFile(const std::string& path);
@@ -33,4 +36,5 @@ private:
     QTemporaryDir dir_;
     pid_t pid_ = -1;
     int port_ = 0;
+    int tlsPort_ = 0;
 };

@@ -12,13 +12,19 @@
 #include "tests/update/UrlRecorder.h"
 #include "update/KTVersionManager.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
+constexpr const char* kCouldNotConnect =
+    "Could not connect to the update server. "
+    "Make sure you can connect to the Internet, then try again.";
+
 constexpr const char* kNewVersionTitle = "A new version of Fretly is available!";
 constexpr const char* kUpToDateTitle = "Your Version of Fretly is up to date.";
+constexpr const char* kFailedTitle = "Could not check for updates.";
 
 TEST(VersionNumbers, ReadAsTheirLeadingInteger) {
     const std::vector<std::pair<std::optional<std::string>, int>> cases{{"13", 13},
@@ -87,7 +93,7 @@ protected:
     std::string installedBuild;
 };
 
-enum class Heard { Nothing, NewVersion, UpToDate };
+enum class Heard { Nothing, NewVersion, UpToDate, Failed };
 
 struct FeedCase {
     const char* name;
@@ -95,6 +101,10 @@ struct FeedCase {
     Heard atLaunch;                  // alertIfCurrent off
     Heard onCheckNow;                // alertIfCurrent on
     std::string newest = {};
+    // The failure alert's message; the feed's address ("tls:" for the TLS
+    // port, or a whole address).
+    std::string reason = {};
+    std::string path = "/Fretly/AppInfo.xml";
 };
 
 std::string billionLaughs() {
@@ -114,6 +124,9 @@ std::string oversized() {
     return feed + "<!-- " + std::string(1024 * 1024, 'x') + " -->\n";
 }
 
+constexpr const char* kNoVersion = "The release list from the update server names no version.";
+constexpr const char* kUnreadable = "The release list from the update server could not be read.";
+
 class FeedCheck : public VersionCheck,
                   public ::testing::WithParamInterface<std::tuple<FeedCase, bool>> {};
 
@@ -121,7 +134,15 @@ TEST_P(FeedCheck, AlertsOnlyForANewerBuildOrWhenAskedToSayItIsCurrent) {
     const auto& [feed, alertIfCurrent] = GetParam();
     if (feed.body)
         server.setFile("/Fretly/AppInfo.xml", *feed.body);
-    const KTVersionManager manager = check(alertIfCurrent);
+    std::string url = server.url() + feed.path;
+    if (feed.path.starts_with("tls:")) {
+        if (server.tlsUrl().empty())
+            GTEST_SKIP() << "no openssl to make the server's certificate";
+        url = server.tlsUrl() + feed.path.substr(4);
+    } else if (!feed.path.starts_with("/")) {
+        url = feed.path;
+    }
+    const KTVersionManager manager = check(alertIfCurrent, url);
 
     const Heard expected = alertIfCurrent ? feed.onCheckNow : feed.atLaunch;
     switch (expected) {
@@ -134,9 +155,15 @@ TEST_P(FeedCheck, AlertsOnlyForANewerBuildOrWhenAskedToSayItIsCurrent) {
     case Heard::UpToDate:
         EXPECT_EQ(titles(), std::vector<std::string>{kUpToDateTitle});
         break;
+    case Heard::Failed:
+        ASSERT_EQ(titles(), std::vector<std::string>{kFailedTitle});
+        EXPECT_EQ(alerts.shown[0].message, feed.reason);
+        break;
     }
     EXPECT_EQ(manager.newestVersion(), feed.newest);
-    EXPECT_EQ(server.requestsFor("/Fretly/AppInfo.xml"), 1);
+    if (feed.path == "/Fretly/AppInfo.xml") {
+        EXPECT_EQ(server.requestsFor("/Fretly/AppInfo.xml"), 1);
+    }
 }
 
 using H = Heard;
@@ -153,17 +180,39 @@ INSTANTIATE_TEST_SUITE_P(
                      "1.5"},
             FeedCase{"DecimalOfANewerBuild", FeedServer::feed({"13.9", "14.2"}), H::NewVersion,
                      H::NewVersion, "14.2"},
-            FeedCase{"Letters", FeedServer::feed({"fourteen"}), H::Nothing, H::UpToDate},
+            FeedCase{"Letters", FeedServer::feed({"fourteen"}), H::Nothing, H::Failed, "",
+                     kNoVersion},
             FeedCase{"NoBundleVersion",
                      "<AppInfo><Releases><Release><Version>2.0</Version></Release></Releases>"
                      "</AppInfo>",
-                     H::Nothing, H::UpToDate},
+                     H::Nothing, H::Failed, "", kNoVersion},
+            FeedCase{"CaptivePortal",
+                     "<html><head><title>Sign in</title></head><body>Wi-Fi</body></html>",
+                     H::Nothing, H::Failed, "", kNoVersion},
             FeedCase{"Malformed", "<AppInfo><Releases><Release><BundleVersion>14</BundleVersion>",
-                     H::Nothing, H::Nothing},
-            FeedCase{"NotFound", std::nullopt, H::Nothing, H::Nothing},
-            FeedCase{"EmptyBody", "", H::Nothing, H::Nothing},
-            FeedCase{"Oversized", oversized(), H::Nothing, H::Nothing},
-            FeedCase{"BillionLaughs", billionLaughs(), H::Nothing, H::Nothing}),
+                     H::Nothing, H::Failed, "", kUnreadable},
+            FeedCase{"BillionLaughs", billionLaughs(), H::Nothing, H::Failed, "", kUnreadable},
+            FeedCase{"EmptyBody", "", H::Nothing, H::Failed, "",
+                     "The update server sent an empty release list."},
+            FeedCase{"NotFound", std::nullopt, H::Nothing, H::Failed, "",
+                     "The update server answered with HTTP status 404."},
+            FeedCase{"ServerError", std::nullopt, H::Nothing, H::Failed, "",
+                     "The update server answered with HTTP status 500.", "/status/500"},
+            FeedCase{"ConnectionReset", std::nullopt, H::Nothing, H::Failed, "",
+                     "The connection to the update server was lost.", "/reset"},
+            FeedCase{"Oversized", oversized(), H::Nothing, H::Failed, "",
+                     "The answer of the update server is too large for a release list."},
+            FeedCase{"RedirectLoop", std::nullopt, H::Nothing, H::Failed, "",
+                     "The update server redirected the request too many times.", "/redirect/50"},
+            FeedCase{"RedirectToAFile", std::nullopt, H::Nothing, H::Failed, "",
+                     "The address of the update server is not a web address.", "/to-file"},
+            FeedCase{"BadCertificate", FeedServer::feed({"14"}), H::Nothing, H::Failed, "",
+                     "The certificate of the update server could not be verified.",
+                     "tls:/Fretly/AppInfo.xml"},
+            FeedCase{"UnknownHost", std::nullopt, H::Nothing, H::Failed, "", kCouldNotConnect,
+                     "http://fretly-update.invalid/Fretly/AppInfo.xml"},
+            FeedCase{"NoServer", std::nullopt, H::Nothing, H::Failed, "", kCouldNotConnect,
+                     "http://127.0.0.1:1/Fretly/AppInfo.xml"}),
         ::testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
@@ -246,15 +295,46 @@ TEST_F(VersionCheck, AServerThatNeverAnswersEndsByTheTimeOutWhileTheLoopRuns) {
     EXPECT_TRUE(processEventsUntil([&] { return ticks >= 20; }));
     EXPECT_TRUE(manager.isChecking());
     EXPECT_EQ(server.requestsFor("/hang/Fretly/AppInfo.xml"), 1);
-    // ... and the check gives up by itself, without a word.
+    // ... and the check gives up by itself, saying why.
     EXPECT_TRUE(processEventsUntil([&] { return !manager.isChecking(); }, 60000));
-    EXPECT_TRUE(alerts.shown.empty());
+    ASSERT_EQ(titles(), std::vector<std::string>{kFailedTitle});
+    EXPECT_EQ(alerts.shown[0].message, "The update server did not answer in time.");
 }
 
-TEST_F(VersionCheck, TheServerIsReachableWhenItsHostResolves) {
+// The seconds the server held the connection of `path` open, from its log.
+std::optional<double> secondsOpen(const FeedServer& server, const std::string& path) {
+    const std::string prefix = "closed " + path + " after ";
+    for (const std::string& line : server.log())
+        if (line.starts_with(prefix))
+            return std::stod(line.substr(prefix.size()));
+    return std::nullopt;
+}
+
+// Quitting stops a check in the middle of its download and waits for its
+// worker: the transfer ends then, not at its own 10 s time-out, and nothing
+// is said about it.
+TEST_F(VersionCheck, QuittingStopsAndJoinsACheckMidDownload) {
+    const std::string path = "/hang/quit";
+    bool completed = false;
+    KTVersionManager manager(KTVersionManager::downloadPageUrl());
+    manager.setAlertIfCurrent(true);
+    manager.setCompletionHandler([&completed] { completed = true; });
+    manager.getVersion(server.url() + path);
+    EXPECT_TRUE(processEventsUntil([&] { return server.requestsFor(path) == 1; }));
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec(); // ends with aboutToQuit
+    EXPECT_FALSE(manager.isChecking());
+    EXPECT_TRUE(processEventsUntil([&] { return secondsOpen(server, path).has_value(); }));
+    EXPECT_LT(secondsOpen(server, path).value_or(99), 5.0);
+    processEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(alerts.shown.empty());
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(VersionCheck, OnlyAWebAddressNamesTheServer) {
     EXPECT_TRUE(KTVersionManager::versionServerReachable());
-    for (const char* server :
-         {"http://fretly-update.invalid", "ftp://127.0.0.1", "127.0.0.1", "not a url", ""})
+    EXPECT_TRUE(KTVersionManager::versionServerReachable("https://fretly-update.invalid"));
+    for (const char* server : {"ftp://127.0.0.1", "file:///etc", "127.0.0.1", "not a url", ""})
         EXPECT_FALSE(KTVersionManager::versionServerReachable(server)) << server;
 }
 

@@ -16,6 +16,41 @@ FRETLY = {
         "There is no newer version downloadable.",
         "Es gibt keine neuere Version zum Herunterladen."),
     "OK": ("OK", "OK"),
+    "Could not check for updates.": (
+        "Could not check for updates.", "Die Suche nach Updates ist fehlgeschlagen."),
+    "The update server answered with HTTP status %@.": (
+        "The update server answered with HTTP status %@.",
+        "Der Update-Server antwortete mit dem HTTP-Status %@."),
+    "The update server did not answer in time.": (
+        "The update server did not answer in time.",
+        "Der Update-Server hat nicht rechtzeitig geantwortet."),
+    "The answer of the update server is too large for a release list.": (
+        "The answer of the update server is too large for a release list.",
+        "Die Antwort des Update-Servers ist zu groß für eine Versionsliste."),
+    "The update server redirected the request too many times.": (
+        "The update server redirected the request too many times.",
+        "Der Update-Server hat die Anfrage zu oft umgeleitet."),
+    "The certificate of the update server could not be verified.": (
+        "The certificate of the update server could not be verified.",
+        "Das Zertifikat des Update-Servers konnte nicht geprüft werden."),
+    "The connection to the update server was lost.": (
+        "The connection to the update server was lost.",
+        "Die Verbindung zum Update-Server ist abgebrochen."),
+    "The address of the update server is not a web address.": (
+        "The address of the update server is not a web address.",
+        "Die Adresse des Update-Servers ist keine Web-Adresse."),
+    "The connection to the update server failed.": (
+        "The connection to the update server failed.",
+        "Die Verbindung zum Update-Server ist fehlgeschlagen."),
+    "The update server sent an empty release list.": (
+        "The update server sent an empty release list.",
+        "Der Update-Server hat eine leere Versionsliste geschickt."),
+    "The release list from the update server could not be read.": (
+        "The release list from the update server could not be read.",
+        "Die Versionsliste des Update-Servers ist nicht lesbar."),
+    "The release list from the update server names no version.": (
+        "The release list from the update server names no version.",
+        "Die Versionsliste des Update-Servers nennt keine Version."),
     "Version: %@": ("Version: %@", "Version: %@"),
 }
 

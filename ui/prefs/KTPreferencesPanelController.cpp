@@ -114,6 +114,9 @@ KTPreferencesPanelController::~KTPreferencesPanelController() {
         if (view && !view->parent())
             delete view;
     setDelegate(nullptr);
+    // A check still running answers without this window.
+    if (checkNow_)
+        checkNow_->setCompletionHandler({});
 }
 
 void KTPreferencesPanelController::setDelegate(std::shared_ptr<KTPreferencesPanelDelegate> d) {
@@ -405,19 +408,22 @@ void KTPreferencesPanelController::checkUpdatesChanged(QCheckBox* sender) {
     KTPreferencesManager::sharedInstance().setCheckForUpdates(sender->isChecked());
 }
 
-// The check runs in the background and reports on the main thread, also
-// when the installed release is current.
+// The check runs on a worker and reports on the main thread, also when the
+// installed release is current or the check failed; the button stays
+// disabled until then, so that one press makes one check and one alert.
 void KTPreferencesPanelController::checkForUpdates() {
-    KTVersionManager manager(KTVersionManager::downloadPageUrl());
-    manager.setAlertIfCurrent(true);
-    if (!KTVersionManager::versionServerReachable()) {
-        KTRunCriticalAlertPanel(
-            KTLocalizedString("Could not connect to the update server."),
-            KTLocalizedString("Make sure you can connect to the Internet, then try again."),
-            KTLocalizedString("OK"));
+    if (checkNow_)
         return;
-    }
-    manager.getVersion(KTVersionManager::releaseFeedUrl());
+    checkNow_ = std::make_unique<KTVersionManager>(KTVersionManager::downloadPageUrl());
+    checkNow_->setAlertIfCurrent(true);
+    ui_->checkNowButton->setEnabled(false);
+    checkNow_->setCompletionHandler([this] {
+        ui_->checkNowButton->setEnabled(true);
+        // Not from inside the manager's own call.
+        QMetaObject::invokeMethod(
+            this, [this] { checkNow_.reset(); }, Qt::QueuedConnection);
+    });
+    checkNow_->getVersion(KTVersionManager::releaseFeedUrl());
 }
 
 // Tunings ------------------------------------------------------------------

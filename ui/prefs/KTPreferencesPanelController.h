@@ -18,6 +18,7 @@
 #include <string>
 
 class KTColorWell;
+class KTVersionManager;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -149,4 +150,7 @@ private:
     QActionGroup* toolbarItems_ = nullptr;
     QPointer<QColorDialog> colorPanel_;
     QVariantAnimation* resizeAnimation_ = nullptr;
+    // The check-now button's check while it runs (the button is disabled
+    // meanwhile).
+    std::unique_ptr<KTVersionManager> checkNow_;
 };
