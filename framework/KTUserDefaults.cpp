@@ -1,11 +1,15 @@
 #include "framework/KTUserDefaults.h"
 
+#include "framework/KTLog.h"
 #include "framework/KTNotificationCenter.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -37,6 +41,44 @@ float clampedToFloat(double value) {
     return static_cast<float>(std::clamp(value, -largest, largest));
 }
 
+// The file the settings go to, or empty (with the reason) when `path` is or
+// leads to something that is no settings file. A link to a regular file is
+// followed, so that the file is rewritten in its own folder and the link
+// stays; a new file may be made where nothing is yet. A device, FIFO,
+// socket, folder or a link to nothing is refused: opening a FIFO would hang,
+// and saving would replace the device or pipe with a regular file.
+QString settingsFile(const QString& path, std::string& whyNot) {
+    namespace fs = std::filesystem;
+    const fs::path file = path.toStdString();
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(file, error);
+    if (error || link.type() == fs::file_type::not_found)
+        return path;
+    if (fs::is_symlink(link)) {
+        const fs::path target = fs::canonical(file, error);
+        if (error) {
+            whyNot = "a link to nothing";
+            return {};
+        }
+        const fs::file_status status = fs::status(target, error);
+        if (error || !fs::is_regular_file(status)) {
+            whyNot = "a link to something that is not a regular file";
+            return {};
+        }
+        return QString::fromStdString(target.string());
+    }
+    if (!fs::is_regular_file(link)) {
+        whyNot = fs::is_directory(link) ? "a folder" : "a device, FIFO or socket";
+        return {};
+    }
+    return path;
+}
+
+QString defaultSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/fretly/fretly.ini";
+}
+
 void postChange(const KTUserDefaults* store) {
     KTNotificationCenter::defaultCenter().postNotification(kUserDefaultsDidChangeNotification,
                                                            store);
@@ -44,11 +86,21 @@ void postChange(const KTUserDefaults* store) {
 
 } // namespace
 
-KTUserDefaults::KTUserDefaults(const QString& iniPath)
-    : settings_(iniPath.isEmpty()
-                    ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                  "fretly", "fretly")
-                    : std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+KTUserDefaults::KTUserDefaults(const QString& iniPath) {
+    const QString path = iniPath.isEmpty() ? defaultSettingsPath() : iniPath;
+    std::string whyNot;
+    const QString file = settingsFile(path, whyNot);
+    if (file.isEmpty()) {
+        KTLogWrite("The settings file " + path.toStdString() + " is " + whyNot +
+                   ": settings are kept for this run only, and nothing is saved");
+        return;
+    }
+    settings_ = std::make_unique<QSettings>(file, QSettings::IniFormat);
+    // The store writes itself, under its lock (see the header): the object
+    // lives in no thread, so QSettings's own deferred write (an event to
+    // itself) never runs beside another thread's access.
+    settings_->moveToThread(nullptr);
+}
 
 KTUserDefaults::~KTUserDefaults() = default;
 
@@ -70,9 +122,12 @@ QVariant KTUserDefaults::objectForKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     if (auto it = arguments_.find(key); it != arguments_.end())
         return it->second;
-    const QString qkey = QString::fromStdString(key);
-    if (settings_->contains(qkey))
+    if (!settings_) {
+        if (auto it = memory_.find(key); it != memory_.end())
+            return it->second;
+    } else if (const QString qkey = QString::fromStdString(key); settings_->contains(qkey)) {
         return settings_->value(qkey);
+    }
     if (auto it = registered_.find(key); it != registered_.end())
         return it->second;
     return {};
@@ -142,10 +197,22 @@ void KTUserDefaults::store(const std::string& key, const QVariant& value) {
         // A write from inside the application replaces a value given on the
         // command line for the rest of the run, as one would expect.
         arguments_.erase(key);
-        if (value.isValid())
-            settings_->setValue(QString::fromStdString(key), value);
-        else
-            settings_->remove(QString::fromStdString(key));
+        if (!settings_) {
+            if (value.isValid())
+                memory_[key] = value;
+            else
+                memory_.erase(key);
+        } else if (const QString qkey = QString::fromStdString(key); value.isValid()) {
+            // The same value again (the mode applied at launch, the device
+            // found again) leaves the file as it is, comments and all.
+            if (!settings_->contains(qkey) || !sameValue(settings_->value(qkey), value)) {
+                settings_->setValue(qkey, value);
+                settings_->sync();
+            }
+        } else if (settings_->contains(qkey)) {
+            settings_->remove(qkey);
+            settings_->sync();
+        }
     }
     postChange(this);
 }
@@ -210,6 +277,20 @@ KTUserDefaults::setArgumentDomain(const std::vector<std::string>& arguments) {
 
 bool KTUserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
+    if (!settings_)
+        return false;
     settings_->sync();
     return settings_->status() == QSettings::NoError;
+}
+
+bool KTUserDefaults::isBackedByFile() const {
+    std::lock_guard lock(mutex_);
+    return settings_ != nullptr;
+}
+
+bool KTUserDefaults::sameValue(const QVariant& stored, const QVariant& value) {
+    // The INI file gives values back as text: compare as it writes them.
+    if (value.typeId() == QMetaType::QByteArray || stored.typeId() == QMetaType::QByteArray)
+        return stored.typeId() == value.typeId() && stored.toByteArray() == value.toByteArray();
+    return stored.toString() == value.toString();
 }

@@ -6,7 +6,21 @@
 // numbers are clamped to the range of the type asked for (NaN reads as 0).
 // Every write, registration, argument domain and reset posts
 // kUserDefaultsDidChangeNotification on the writing thread.
-// Safe to use from several threads.
+//
+// Threads: one QSettings object behind one lock. QSettings is not meant to
+// be shared across threads, so every access to it, reading, writing and
+// saving, happens under the store's mutex; its own deferred save (an event
+// it posts to itself, which would run on its thread outside the lock) is
+// switched off by leaving the object in no thread, and a write that changes
+// a value saves it at once. So the store is safe to use from several
+// threads; a thread may also make a store of its own on the same file.
+//
+// Saving: a write that leaves a value as it is writes nothing, so a launch
+// leaves the file (and its comments) alone unless a value changed. A link
+// to a regular file is followed and that file is replaced atomically in its
+// own folder; a settings path that is or leads to a device, FIFO, socket or
+// folder (or a link to nothing) is refused with one line in the log, and the
+// settings are kept in memory for the run.
 #include <QByteArray>
 #include <QVariant>
 #include <map>
@@ -61,14 +75,19 @@ public:
     // Writes pending changes to disk; false when the file cannot be written.
     bool synchronize();
 
+    // False when the settings path was refused and the store lives in memory.
+    bool isBackedByFile() const;
+
     // Reads "YES"/"NO", "true"/"false", "1"/"0" and numbers as booleans.
     static bool variantToBool(const QVariant& v);
 
 private:
     void store(const std::string& key, const QVariant& value);
+    static bool sameValue(const QVariant& stored, const QVariant& value);
 
     mutable std::mutex mutex_;
-    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<QSettings> settings_;    // null when the path was refused
+    std::map<std::string, QVariant> memory_; // the values of a refused path
     std::map<std::string, QVariant> registered_;
     std::map<std::string, QVariant> arguments_;
 };

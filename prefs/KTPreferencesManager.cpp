@@ -5,6 +5,8 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -22,12 +24,21 @@ bool isAcceptedReferencePitch(float hz) {
 // A refused value is said whatever the log level, once for each value in a
 // run: the preference is read at every reading. Main thread only, as the store.
 void logRefusal(const std::string& key, const std::string& value, const std::string& instead) {
-    static std::string lastRefused;
-    const std::string refusal = key + "=" + value;
-    if (refusal == lastRefused)
+    static std::set<std::string> refused;
+    if (!refused.insert(key + "=" + value).second)
         return;
-    lastRefused = refusal;
     KTLogWrite("Refused " + key + " '" + value + "': using " + instead);
+}
+
+// A stored number outside the range its control offers (a settings file
+// edited by hand, or `-KTNeedleThickness 1e30`) reads as the default: the
+// views and the estimator never see a value the window could not set.
+float floatInRange(const char* key, float lowest, float highest, float fallback) {
+    const double value = defaults().doubleForKey(key);
+    if (std::isfinite(value) && value >= lowest && value <= highest)
+        return float(value);
+    logRefusal(key, defaults().stringForKey(key), KTFormat("%g", double(fallback)));
+    return fallback;
 }
 
 } // namespace
@@ -103,28 +114,29 @@ void KTPreferencesManager::setIsDockTuningEnabled(bool value) {
 }
 
 float KTPreferencesManager::minAmplitude() const {
-    return defaults().floatForKey(kKTMinAmplitudeKey);
+    return floatInRange(kKTMinAmplitudeKey, 0.0f, kKTMaximumMinAmplitude, kKTDefaultMinAmplitude);
 }
 void KTPreferencesManager::setMinAmplitude(float value) {
     defaults().setFloat(value, kKTMinAmplitudeKey);
 }
 
 float KTPreferencesManager::minHarmonic() const {
-    return defaults().floatForKey(kKTMinHarmonicKey);
+    return floatInRange(kKTMinHarmonicKey, 0.0f, kKTMaximumMinHarmonic, kKTDefaultMinHarmonic);
 }
 void KTPreferencesManager::setMinHarmonic(float value) {
     defaults().setFloat(value, kKTMinHarmonicKey);
 }
 
 float KTPreferencesManager::extendedPrecision() const {
-    return defaults().floatForKey(kKTExtendedPrecisionKey);
+    return floatInRange(kKTExtendedPrecisionKey, kKTFinestExtendedPrecision,
+                        kKTCoarsestExtendedPrecision, 0.06f);
 }
 void KTPreferencesManager::setExtendedPrecision(float value) {
     defaults().setFloat(value, kKTExtendedPrecisionKey);
 }
 
 float KTPreferencesManager::needleThickness() const {
-    return defaults().floatForKey(kKTNeedleThicknessKey);
+    return floatInRange(kKTNeedleThicknessKey, kKTThinnestNeedle, kKTThickestNeedle, 2.0f);
 }
 void KTPreferencesManager::setNeedleThickness(float value) {
     defaults().setFloat(value, kKTNeedleThicknessKey);

@@ -40,6 +40,17 @@ inline constexpr float kKTHighestReferencePitch = 466.0f;
 inline constexpr float kKTDefaultMinAmplitude = 2.0f;
 inline constexpr float kKTDefaultMinHarmonic = 5.0f;
 
+// The ranges the preferences window offers for the stored numbers; a stored
+// value outside its range reads as the registered default (said once in the
+// log). The thresholds run from 0 to the sliders' ends; the needle from the
+// thinnest to the thickest line of its pop-up; the extended view's precision
+// over its stepper's range.
+inline constexpr float kKTMaximumMinAmplitude = 10.0f;
+inline constexpr float kKTMaximumMinHarmonic = 20.0f;
+inline constexpr float kKTFinestExtendedPrecision = 0.01f;
+inline constexpr float kKTCoarsestExtendedPrecision = 1.0f;
+inline constexpr float kKTThinnestNeedle = 0.5f;
+inline constexpr float kKTThickestNeedle = 6.0f;
 // The tuning every lookup falls back to, and the default of "tuningName".
 inline constexpr const char* kKTStandardTuningName = "E A D G B E - Standard";
 

@@ -18,8 +18,10 @@
 #include <atomic>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <list>
 #include <mutex>
+#include <set>
 #include <thread>
 
 // What a check found: a feed naming a build, or why there is none.
@@ -107,6 +109,30 @@ struct CheckUnderway {
     explicit CheckUnderway(std::shared_ptr<KTVersionManager::State> s);
     ~CheckUnderway();
 };
+
+// A setting that would open something else than it is meant to is said
+// once per value in a run, whatever the log level.
+void refuseSetting(const char* key, const std::string& value, const std::string& instead) {
+    static std::mutex mutex;
+    static std::set<std::string> refused;
+    std::lock_guard lock(mutex);
+    if (refused.insert(std::string(key) + "=" + value).second)
+        KTLogWrite("Refused " + std::string(key) + " '" + value + "': using " + instead);
+}
+
+// One address and nothing else: local part, "@", domain, with none of the
+// characters that would add a header, a body, an attachment or a second
+// recipient to the mail ("?", "&", ",", ";", "%") or leave the mail link.
+bool isPlainMailAddress(const std::string& address) {
+    const size_t at = address.find('@');
+    if (at == 0 || at == std::string::npos || at + 1 >= address.size() ||
+        address.find('@', at + 1) != std::string::npos)
+        return false;
+    for (unsigned char c : address)
+        if (c <= ' ' || c >= 0x7f || std::strchr("?&,;%/\\:<>\"'()[]", c))
+            return false;
+    return true;
+}
 
 void openInBrowser(const std::string& address) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
@@ -349,7 +375,15 @@ std::string KTVersionManager::webServer() {
     std::string server = KTUserDefaults::standardUserDefaults().stringForKey(kKTWebServerKey);
     while (!server.empty() && server.back() == '/')
         server.pop_back();
-    return server.empty() ? kKTDefaultWebServer : server;
+    if (server.empty())
+        return kKTDefaultWebServer;
+    // The website, the download page and the feed open in a browser or go to
+    // libcurl: only a web address may stand here (not file:, not a script).
+    if (!versionServerReachable(server) || QUrl(QString::fromStdString(server)).hasQuery()) {
+        refuseSetting(kKTWebServerKey, server, kKTDefaultWebServer);
+        return kKTDefaultWebServer;
+    }
+    return server;
 }
 
 std::string KTVersionManager::releaseFeedUrl() {
@@ -363,8 +397,15 @@ std::string KTVersionManager::homePageUrl() {
 }
 
 std::string KTVersionManager::supportMail() {
-    std::string address = KTUserDefaults::standardUserDefaults().stringForKey(kKTSupportMailKey);
-    return address.empty() ? kKTDefaultSupportMail : address;
+    const std::string address =
+        KTUserDefaults::standardUserDefaults().stringForKey(kKTSupportMailKey);
+    if (address.empty())
+        return kKTDefaultSupportMail;
+    if (!isPlainMailAddress(address)) {
+        refuseSetting(kKTSupportMailKey, address, kKTDefaultSupportMail);
+        return kKTDefaultSupportMail;
+    }
+    return address;
 }
 std::string KTVersionManager::supportMailUrl() {
     return "mailto:" + supportMail();

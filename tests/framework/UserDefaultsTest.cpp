@@ -1,11 +1,20 @@
+#include "framework/KTLog.h"
 #include "framework/KTNotificationCenter.h"
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestNames.h"
 
 #include <QSettings>
+#include <QTemporaryDir>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,5 +149,108 @@ INSTANTIATE_TEST_SUITE_P(Numbers, NumberClampTest,
                                            ClampCase{"-1e300", kMinInt, -kMaxFloat},
                                            ClampCase{"inf", kMaxInt, kMaxFloat},
                                            ClampCase{"nan", 0, 0.0f}));
+
+} // namespace
+
+namespace {
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct LogLines {
+    std::vector<std::string> lines;
+    LogLines() {
+        KTSetLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LogLines() { KTSetLogSink({}); }
+};
+
+// A launch sets the mode, the device and the colours it read: the same
+// values again leave the file (and the user's comments) as they are.
+TEST(KTUserDefaults, WritingTheStoredValuesAgainLeavesTheFileAlone) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/fretly.ini";
+    const std::string written = "; my settings\n[General]\nisInAutoMode=true\nKTNeedleThickness=3\n"
+                                "deviceUID=alsa_input.usb-guitar\nneedleColor=@ByteArray(ab)\n";
+    std::ofstream(path) << written;
+    {
+        KTUserDefaults d(QString::fromStdString(path));
+        d.setBool(true, "isInAutoMode");
+        d.setFloat(3.0f, "KTNeedleThickness");
+        d.setString("alsa_input.usb-guitar", "deviceUID");
+        d.setData(QByteArray("ab"), "needleColor");
+        d.removeObjectForKey("neverStored");
+        EXPECT_TRUE(d.synchronize());
+    }
+    EXPECT_EQ(contents(path), written);
+    {
+        KTUserDefaults d(QString::fromStdString(path));
+        d.setBool(false, "isInAutoMode");
+    }
+    EXPECT_NE(contents(path).find("isInAutoMode=false"), std::string::npos) << contents(path);
+}
+
+// Dotfile managers link the settings file into place: the link stays, and
+// the file it leads to is replaced in its own folder.
+TEST(KTUserDefaults, ALinkToARegularFileIsFollowedAndKept) {
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    std::filesystem::create_directories(root / "dotfiles");
+    std::ofstream(root / "dotfiles/fretly.ini") << "[General]\ntuningName=Drop D\n";
+    std::filesystem::create_symlink(root / "dotfiles/fretly.ini", root / "fretly.ini");
+    {
+        KTUserDefaults d(QString::fromStdString((root / "fretly.ini").string()));
+        EXPECT_EQ(d.stringForKey("tuningName"), "Drop D");
+        d.setString("Open G", "tuningName");
+        EXPECT_TRUE(d.synchronize());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(root / "fretly.ini"));
+    EXPECT_NE(contents((root / "dotfiles/fretly.ini").string()).find("tuningName=Open G"),
+              std::string::npos);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(root / "dotfiles"))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"fretly.ini"}) << "no temporary file left behind";
+}
+
+// A settings path that is, or leads to, no settings file is refused with one
+// log line; the settings live in memory for the run and the thing at the path
+// stays what it was (opening the FIFO would hang, saving would replace it).
+TEST(KTUserDefaults, ASettingsPathThatIsNoRegularFileIsRefusedAndLeftAlone) {
+    QTemporaryDir dir;
+    const std::filesystem::path root = dir.path().toStdString();
+    ASSERT_EQ(mkfifo((root / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(root / "folder");
+    std::filesystem::create_symlink(root / "fifo", root / "link-to-fifo");
+    std::filesystem::create_symlink(root / "folder", root / "link-to-folder");
+    std::filesystem::create_symlink(root / "nothing", root / "link-to-nothing");
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (root / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    for (const char* name :
+         {"fifo", "folder", "socket", "link-to-fifo", "link-to-folder", "link-to-nothing"}) {
+        const std::filesystem::path path = root / name;
+        const auto before = std::filesystem::symlink_status(path).type();
+        LogLines log;
+        {
+            KTUserDefaults d(QString::fromStdString(path.string()));
+            EXPECT_FALSE(d.isBackedByFile()) << name;
+            d.setString("Drop D", "tuningName");
+            EXPECT_EQ(d.stringForKey("tuningName"), "Drop D") << name;
+            EXPECT_FALSE(d.synchronize()) << name;
+        }
+        EXPECT_EQ(log.lines.size(), 1u) << name;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(root / "folder"));
+    close(socketFd);
+}
 
 } // namespace

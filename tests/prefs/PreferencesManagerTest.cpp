@@ -108,6 +108,35 @@ TEST_F(PreferencesManagerTest, AReferencePitchOutside415To466IsRefusedWithOneLog
     EXPECT_NE(log.lines[0].find("referencePitch '500'"), std::string::npos) << log.lines[0];
 }
 
+// Every stored number reads within the range its control offers; anything
+// else (a hand-edited file, a number no window could set) reads as the
+// default. A needle of 1e6 pixels took gigabytes, one of 1e30 overflowed.
+TEST_F(PreferencesManagerTest, StoredNumbersOutsideTheirControlsRangeReadAsTheDefault) {
+    struct Number {
+        const char* key;
+        float (KTPreferencesManager::*get)() const;
+        float fallback, lowest, highest;
+    };
+    const Number numbers[] = {
+        {kKTNeedleThicknessKey, &KTPreferencesManager::needleThickness, 2.0f, 0.5f, 6.0f},
+        {kKTExtendedPrecisionKey, &KTPreferencesManager::extendedPrecision, 0.06f, 0.01f, 1.0f},
+        {kKTMinAmplitudeKey, &KTPreferencesManager::minAmplitude, 2.0f, 0.0f, 10.0f},
+        {kKTMinHarmonicKey, &KTPreferencesManager::minHarmonic, 5.0f, 0.0f, 20.0f},
+    };
+    LogLines log;
+    for (const Number& n : numbers) {
+        for (const char* bad : {"1e6", "1e30", "-1", "nan", "inf", "-inf"}) {
+            store.defaults().setString(bad, n.key);
+            EXPECT_EQ((prefs.*n.get)(), n.fallback) << n.key << " = " << bad;
+        }
+        for (float good : {n.lowest, n.highest}) {
+            store.defaults().setFloat(good, n.key);
+            EXPECT_EQ((prefs.*n.get)(), good) << n.key;
+        }
+    }
+    EXPECT_FALSE(log.lines.empty());
+}
+
 TEST_F(PreferencesManagerTest, AnUnknownEstimatorReadsAsPreciseWithOneLogLine) {
     LogLines log;
     store.defaults().setArgumentDomain({"-pitchEstimator", "fastest"});

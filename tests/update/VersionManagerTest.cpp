@@ -53,6 +53,27 @@ TEST(UpdateServerAddresses, FollowTheWebServerSetting) {
     EXPECT_EQ(KTVersionManager::supportMailUrl(), "mailto:support@fretly-tuner.org");
 }
 
+// Links built from settings open only what they are meant for: a web page
+// (http, https) and a mail to one address without headers or attachments.
+TEST(UpdateServerAddresses, SettingsThatWouldOpenSomethingElseReadAsTheDefaults) {
+    TestDefaults store;
+    for (const char* server : {"file:///etc", "javascript:alert(1)", "ftp://example.org", "http://",
+                               "example.org", "https://example.org/?x=1"}) {
+        store.defaults().setString(server, kKTWebServerKey);
+        EXPECT_EQ(KTVersionManager::homePageUrl(), "https://fretly-tuner.org/Fretly") << server;
+    }
+    store.defaults().setString("https://mirror.example.org:8443/", kKTWebServerKey);
+    EXPECT_EQ(KTVersionManager::homePageUrl(), "https://mirror.example.org:8443/Fretly");
+
+    for (const char* mail : {"x@y?attach=/etc/shadow", "x@y&cc=z@w", "x@y,z@w", "x@y%3Fbody=1",
+                             "no-at-sign", "@y", "x@", "a@b@c", "x @y", "x@y\nBcc: z@w"}) {
+        store.defaults().setString(mail, kKTSupportMailKey);
+        EXPECT_EQ(KTVersionManager::supportMailUrl(), "mailto:support@fretly-tuner.org") << mail;
+    }
+    store.defaults().setString("help.desk+fretly@example.org", kKTSupportMailKey);
+    EXPECT_EQ(KTVersionManager::supportMailUrl(), "mailto:help.desk+fretly@example.org");
+}
+
 // A check on the main thread of a real event loop, with build 13 installed.
 class VersionCheck : public ::testing::Test {
 protected:

@@ -36,8 +36,9 @@ constexpr int kControlTagRole = Qt::UserRole + 1;
 
 // Sliders move in tenths of the threshold's unit.
 constexpr double kSliderScale = 10.0;
-constexpr int kMinAmplitudeSliderMaximum = 10; // the quietest tones pass at the right end
-constexpr int kMinHarmonicSliderMaximum = 20;
+// The quietest tones pass at the right end.
+constexpr int kMinAmplitudeSliderMaximum = int(kKTMaximumMinAmplitude);
+constexpr int kMinHarmonicSliderMaximum = int(kKTMaximumMinHarmonic);
 
 constexpr int kMaximumDetuneSteps = 6;
 // Needle thicknesses times ten.

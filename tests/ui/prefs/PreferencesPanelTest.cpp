@@ -218,7 +218,7 @@ TEST_F(PreferencesPanelTest, RevertResetsTheThresholdsAndNothingElse) {
 
 struct ThicknessCase {
     float stored;
-    int selectedTag; // -1: no item selected
+    int selectedTag; // -1: no item selected; beyond the pop-up's range: the default's
 };
 class ThicknessTest : public PreferencesPanelTest,
                       public ::testing::WithParamInterface<ThicknessCase> {};
@@ -233,7 +233,7 @@ TEST_P(ThicknessTest, TheStoredThicknessSelectsTheItemOfItsTruncatedTenfold) {
 INSTANTIATE_TEST_SUITE_P(Stored, ThicknessTest,
                          ::testing::Values(ThicknessCase{2.0f, 20}, ThicknessCase{0.5f, 5},
                                            ThicknessCase{1.0999f, 10}, ThicknessCase{2.9999f, -1},
-                                           ThicknessCase{7.0f, -1}),
+                                           ThicknessCase{7.0f, 20}),
                          [](const auto& info) { return testNamePart(info.param.stored); });
 
 TEST_F(PreferencesPanelTest, EveryThicknessWrittenFindsItsOwnItemAgain) {
