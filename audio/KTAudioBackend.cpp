@@ -38,6 +38,7 @@ std::optional<KTAudioBackendChoice>
 KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::string& error) {
     std::optional<KTAudioBackendChoice> chosen;
     std::vector<std::string> rest;
+    bool missingValue = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--") { // what follows are file names, whatever they look like
             rest.insert(rest.end(), arguments.begin() + long(i), arguments.end());
@@ -46,9 +47,12 @@ KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::stri
         if (arguments[i] == "--demo") {
             chosen = KTAudioBackendChoice{KTAudioBackendKind::Demo, {}};
         } else if (arguments[i] == "--input-file") {
-            if (i + 1 == arguments.size()) {
-                error = "--input-file needs the name of an audio file";
-                return std::nullopt;
+            // An option in place of the name is a name left out ("./--demo"
+            // names a file called --demo).
+            if (i + 1 == arguments.size() || arguments[i + 1].starts_with("--")) {
+                error = "--input-file is missing its value, the name of an audio file";
+                missingValue = true;
+                continue;
             }
             chosen = KTAudioBackendChoice{KTAudioBackendKind::File, arguments[++i]};
         } else {
@@ -56,6 +60,8 @@ KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::stri
         }
     }
     arguments = std::move(rest);
+    if (missingValue)
+        return std::nullopt;
     return chosen ? *chosen : choiceFromSettings();
 }
 

@@ -51,19 +51,42 @@ private:
 
 } // namespace
 
+std::string KTAudioFileRefusal(const std::string& path) {
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::exists(status))
+        return {}; // the open says why
+    if (std::filesystem::is_directory(status))
+        return "it is a folder";
+    if (!std::filesystem::is_regular_file(status))
+        return "it is not a regular file (a FIFO, device or socket)";
+    return {};
+}
+
+std::string KTAudioFileSampleRateRefusal(int sampleRate) {
+    if (sampleRate >= kKTLowestFileSampleRate && sampleRate <= kKTHighestFileSampleRate)
+        return {};
+    return "its sample rate of " + std::to_string(sampleRate) + " Hz is outside " +
+           std::to_string(kKTLowestFileSampleRate / 1000) + " to " +
+           std::to_string(kKTHighestFileSampleRate / 1000) + " kHz";
+}
+
 std::optional<KTVirtualDevice> KTAudioFileDevice(const std::string& path, std::string* error) {
+    auto refuse = [error](std::string why) {
+        if (error)
+            *error = std::move(why);
+        return std::nullopt;
+    };
+    if (std::string why = KTAudioFileRefusal(path); !why.empty())
+        return refuse(why);
     SF_INFO info{};
     SndfilePtr file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file) {
-        if (error)
-            *error = sf_strerror(nullptr);
-        return std::nullopt;
-    }
-    if (info.channels < 1 || info.samplerate < 1) {
-        if (error)
-            *error = "the file has no audio channels";
-        return std::nullopt;
-    }
+    if (!file)
+        return refuse(sf_strerror(nullptr));
+    if (info.channels < 1)
+        return refuse("the file has no audio channels");
+    if (std::string why = KTAudioFileSampleRateRefusal(info.samplerate); !why.empty())
+        return refuse(why);
     const std::filesystem::path p(path);
     const auto channels = uint32_t(info.channels);
     KTVirtualDevice device =

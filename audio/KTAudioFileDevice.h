@@ -6,6 +6,18 @@
 #include <optional>
 #include <string>
 
+// The sample rates an audio file may have: the analysis is made for the
+// rates of sound cards, and a rate far outside them reads as nonsense.
+inline constexpr int kKTLowestFileSampleRate = 8000;
+inline constexpr int kKTHighestFileSampleRate = 384000;
+
+// Why a file cannot be read as audio before it is opened (a FIFO or a
+// device would block the open, a folder is no file), or empty.
+std::string KTAudioFileRefusal(const std::string& path);
+// Why a file of `sampleRate` Hz is refused, or empty for 8 to 384 kHz.
+std::string KTAudioFileSampleRateRefusal(int sampleRate);
+
 // Any format libsndfile reads (WAV, FLAC, Ogg, ...). None, with the reason
-// in `error`, when the file cannot be opened.
+// in `error`, when the file cannot be opened, is no regular file, or has a
+// sample rate outside 8 to 384 kHz.
 std::optional<KTVirtualDevice> KTAudioFileDevice(const std::string& path, std::string* error);

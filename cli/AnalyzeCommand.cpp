@@ -2,6 +2,7 @@
 // FILE...: the pitch of each 8192-sample window of audio files and the
 // string it is classified as, without a display or a sound server.
 #include "analysis/KTPitchEstimator.h"
+#include "audio/KTAudioFileDevice.h"
 #include "cli/KTCommandLine.h"
 #include "cli/KTCommandLineTuning.h"
 #include "cli/KTReadingFormat.h"
@@ -77,10 +78,14 @@ KTReading classify(const KTCommandLineTuning& tuning, const std::string& path, u
 // when the file cannot be read or analysed.
 bool analyzeFile(const std::string& path, const KTCommandLineTuning& tuning,
                  KTPitchEstimatorKind estimator, const KTReadingPrinter& printer) {
+    if (std::string why = KTAudioFileRefusal(path); !why.empty())
+        return reportFailure(path, why);
     SF_INFO info{};
     SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)
         return reportFailure(path, sf_strerror(nullptr));
+    if (std::string why = KTAudioFileSampleRateRefusal(info.samplerate); !why.empty())
+        return reportFailure(path, why);
     std::unique_ptr<KTPitchEstimator> fourier;
     try {
         fourier = KTMakePitchEstimator(estimator, static_cast<float>(info.samplerate));

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +93,48 @@ TEST_F(KTAudioInputsTest, AFileThatCannotBeReadIsNoDevice) {
     EXPECT_NE(message.find("no-such-file.wav"), std::string::npos) << message;
 }
 
+// A PCM WAV file of a tenth of a second of silence with any sample rate in
+// its header, as libsndfile would not write one.
+std::string wavWithRate(const std::filesystem::path& folder, uint32_t rate) {
+    const std::string path = (folder / ("rate-" + std::to_string(rate) + ".wav")).string();
+    const uint32_t samples = 4410, dataBytes = samples * 2;
+    auto le32 = [](uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    auto le16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    std::ofstream out(path, std::ios::binary);
+    out << "RIFF" << le32(36 + dataBytes) << "WAVEfmt " << le32(16) << le16(1) << le16(1)
+        << le32(rate) << le32(uint32_t(uint64_t(rate) * 2)) << le16(2) << le16(16) << "data"
+        << le32(dataBytes) << std::string(dataBytes, '\0');
+    return path;
+}
+
+// What cannot be played is refused with its reason, before anything blocks:
+// opening a FIFO waits for a writer that never comes.
+TEST_F(KTAudioInputsTest, FilesThatAreNoAudioAtARealRateAreRefusedWithTheirReason) {
+    const std::filesystem::path folder = ::testing::TempDir() + "/fretly-audio-files";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {(folder / "fifo").string(), "not a regular file"},
+        {folder.string(), "folder"},
+        {wavWithRate(folder, 4000), "4000 Hz is outside 8 to 384 kHz"},
+        {wavWithRate(folder, 768000), "768000 Hz is outside 8 to 384 kHz"},
+        {wavWithRate(folder, 2147483647), "2147483647 Hz is outside 8 to 384 kHz"},
+    };
+    for (const auto& [path, reason] : refused) {
+        std::string error;
+        EXPECT_FALSE(KTAudioFileDevice(path, &error)) << path;
+        EXPECT_NE(error.find(reason), std::string::npos) << path << ": " << error;
+    }
+    for (uint32_t rate : {8000u, 384000u}) {
+        std::string error;
+        EXPECT_TRUE(KTAudioFileDevice(wavWithRate(folder, rate), &error)) << rate << ": " << error;
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(KTAudioInputsTest, InstallingTheDemoGivesOneInputDevice) {
     std::string message;
     EXPECT_EQ(KTInstallAudioBackend({KTAudioBackendKind::Demo, {}}, KTAudioFallback::None, message),
@@ -127,7 +171,8 @@ TEST_P(KTAudioBackendChoiceTest, OptionsWinOverTheSetting) {
     auto choice = KTAudioBackendChoiceFromArguments(arguments, error);
     ASSERT_EQ(choice.has_value(), c.kind.has_value()) << error;
     if (!choice) {
-        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find("missing its value"), std::string::npos) << error;
+        EXPECT_EQ(arguments, c.rest);
         return;
     }
     EXPECT_EQ(choice->kind, *c.kind);
@@ -139,22 +184,24 @@ using Kind = KTAudioBackendKind;
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, KTAudioBackendChoiceTest,
-    ::testing::Values(ChoiceCase{"Default", {"--listen"}, "", Kind::PulseAudio, "", {"--listen"}},
-                      ChoiceCase{"Demo",
-                                 {"--listen", "--demo", "--count", "2"},
-                                 "",
-                                 Kind::Demo,
-                                 "",
-                                 {"--listen", "--count", "2"}},
-                      ChoiceCase{"File",
-                                 {"--input-file", "a.wav", "--listen"},
-                                 "demo",
-                                 Kind::File,
-                                 "a.wav",
-                                 {"--listen"}},
-                      ChoiceCase{"FileWithoutName", {"--input-file"}, "", std::nullopt, "", {}},
-                      ChoiceCase{"DemoSetting", {}, "demo", Kind::Demo, "", {}},
-                      ChoiceCase{"FileSetting", {}, "file", Kind::File, "setting.flac", {}}),
+    ::testing::Values(
+        ChoiceCase{"Default", {"--listen"}, "", Kind::PulseAudio, "", {"--listen"}},
+        ChoiceCase{"Demo",
+                   {"--listen", "--demo", "--count", "2"},
+                   "",
+                   Kind::Demo,
+                   "",
+                   {"--listen", "--count", "2"}},
+        ChoiceCase{"File",
+                   {"--input-file", "a.wav", "--listen"},
+                   "demo",
+                   Kind::File,
+                   "a.wav",
+                   {"--listen"}},
+        ChoiceCase{"FileWithoutName", {"--input-file"}, "", std::nullopt, "", {}},
+        ChoiceCase{"FileFollowedByAnOption", {"--input-file", "--demo"}, "", std::nullopt, "", {}},
+        ChoiceCase{"DemoSetting", {}, "demo", Kind::Demo, "", {}},
+        ChoiceCase{"FileSetting", {}, "file", Kind::File, "setting.flac", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
