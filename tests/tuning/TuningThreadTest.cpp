@@ -191,21 +191,70 @@ TEST_F(KTTuningThreadTest, TheDelegateIsReachedAndReleasedOnlyOnTheMainThread) {
     EXPECT_EQ(*destroyedOn, std::this_thread::get_id());
 }
 
-TEST_F(KTTuningThreadTest, ARefreshThatThrowsEndsTheLoopWithOneError) {
+class FailureNotingDelegate : public RecordingDelegate {
+public:
+    void tuningThreadDidFail(const std::string& reason, bool restarted) override {
+        failures.emplace_back(reason, restarted);
+    }
+    std::vector<std::pair<std::string, bool>> failures;
+};
+
+// An exception in a pass is logged and told to the delegate (which shows it
+// in the status bar); the loop starts again once, and a second exception
+// ends it until the next start.
+TEST_F(KTTuningThreadTest, ARefreshThatThrowsIsToldAndTheLoopStartsAgainOnce) {
+    auto noting = std::make_shared<FailureNotingDelegate>();
     auto analysis = std::make_unique<ThrowingFrequency>(liveSine(110));
     ThrowingFrequency* throwing = analysis.get();
-    auto tuning = KTTuningThread::createWithAnalysis(std::move(analysis), delegate);
+    auto tuning = KTTuningThread::createWithAnalysis(std::move(analysis), noting);
     tuning->start();
-    ASSERT_TRUE(mainThread->pumpUntil([&] { return !tuning->isLoopRunning(); }, 5000));
+    ASSERT_TRUE(mainThread->pumpUntil(
+        [&] { return !tuning->isLoopRunning() && noting->failures.size() == 2; }, 5000));
     const auto messages = log.messages();
     EXPECT_EQ(
-        std::count(messages.begin(), messages.end(), "Catched exception while refreshing data"), 1);
-    EXPECT_EQ(throwing->refreshes.load(), 1);
+        std::count(messages.begin(), messages.end(), "Catched exception while refreshing data"), 2);
+    EXPECT_EQ(throwing->refreshes.load(), 2);
+    using Failure = std::pair<std::string, bool>;
+    EXPECT_EQ(noting->failures,
+              (std::vector<Failure>{{"refresh failed", true}, {"refresh failed", false}}));
     EXPECT_TRUE(tuning->shouldRun()); // left set: only a new start runs the loop again
-    EXPECT_TRUE(delegate->results.empty());
+    EXPECT_TRUE(noting->results.empty());
 
     tuning->start();
-    ASSERT_TRUE(mainThread->pumpUntil([&] { return throwing->refreshes.load() == 2; }, 5000));
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return throwing->refreshes.load() == 4; }, 5000));
+    tuning->stop();
+}
+
+// An analysis object that counts its refreshes.
+class CountingFrequency : public KTFrequency {
+public:
+    explicit CountingFrequency(std::shared_ptr<KTAudioDevice> device)
+        : KTFrequency(std::move(device)) {}
+    bool refreshAllData() override {
+        const bool refreshed = KTFrequency::refreshAllData();
+        ++refreshes;
+        return refreshed;
+    }
+    std::atomic<int> refreshes{0};
+};
+
+// Results made before stop() and still queued for the main thread are
+// dropped there: a worker that replaces this one, or this one started
+// again, never has an old result taken for its own.
+TEST_F(KTTuningThreadTest, ResultsStillOnTheirWayWhenTheLoopStopsAreDropped) {
+    auto analysis = std::make_unique<CountingFrequency>(liveSine(110));
+    CountingFrequency* counting = analysis.get();
+    analysis->setGenuineFrequencies(KTTone::guitarTonesWithFrequencies(kStandard, 0));
+    auto tuning = KTTuningThread::createWithAnalysis(std::move(analysis), delegate);
+    tuning->start();
+    while (counting->refreshes.load() < 2) // queued, not pumped
+        std::this_thread::sleep_for(5ms);
+    tuning->stop();
+    mainThread->pump();
+    EXPECT_TRUE(delegate->results.empty()) << delegate->results.size() << " stale results";
+
+    tuning->start();
+    EXPECT_TRUE(waitForResults(1));
     tuning->stop();
 }
 

@@ -1,5 +1,6 @@
 #include "tuning/worker/KTTuningThread.h"
 
+#include "framework/KTException.h"
 #include "framework/KTLog.h"
 #include "framework/KTMainThread.h"
 #include "framework/KTThread.h"
@@ -8,6 +9,7 @@
 #include "tuning/worker/KTTuningThreadDelegate.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 // A pass that fails at once (no device, a device that will not start) waits
@@ -62,6 +64,8 @@ void KTTuningThread::start() {
 }
 
 void KTTuningThread::stop() {
+    // Results made before now are stale from here on.
+    ++run_;
     setShouldRun(false);
     std::unique_lock lock(loop_->mutex);
     loop_->changed.wait(lock, [this] { return loop_->running == 0; });
@@ -83,13 +87,35 @@ void KTTuningThread::setShouldRun(bool shouldRun) {
 }
 
 void KTTuningThread::run() {
+    bool restarted = false;
     while (runFlag_->isSet()) {
         const Pass pass = runOnePass();
-        if (pass == Pass::Stopped || pass == Pass::Threw)
+        if (pass == Pass::Stopped)
             break;
+        if (pass == Pass::Threw) {
+            const std::string reason = std::exchange(lastError_, {});
+            reportFailure(reason, !restarted);
+            if (restarted)
+                break;
+            restarted = true;
+            KTLogWrite("The tuning worker starts again after: " + reason);
+            pauseAfterFailedPass();
+            continue;
+        }
         if (pass == Pass::Failed)
             pauseAfterFailedPass();
     }
+}
+
+void KTTuningThread::reportFailure(const std::string& reason, bool restarted) {
+    if (!restarted)
+        KTLogWrite("The tuning worker stopped after a second exception: " + reason);
+    KTMainThread::perform(
+        [weak = delegate_, reason, restarted] {
+            if (auto delegate = weak.lock())
+                delegate->tuningThreadDidFail(reason, restarted);
+        },
+        false);
 }
 
 KTTuningThread::Pass KTTuningThread::runOnePass() {
@@ -101,7 +127,14 @@ KTTuningThread::Pass KTTuningThread::runOnePass() {
         try {
             if (!frequency_ || !frequency_->refreshAllData())
                 return Pass::Failed;
+        } catch (const KTInternalInconsistencyException& e) {
+            lastError_ = e.description();
+        } catch (const std::exception& e) {
+            lastError_ = e.what();
         } catch (...) {
+            lastError_ = "an unknown exception";
+        }
+        if (!lastError_.empty()) {
             KTLogWithLogLevel(2, "Catched exception while refreshing data");
             return Pass::Threw;
         }
@@ -123,7 +156,11 @@ void KTTuningThread::deliver() {
     if (shouldSetArray_.load())
         result->setAmplitudes(frequency_->amplitudes());
     KTMainThread::perform(
-        [weak = delegate_, result] {
+        [weak = delegate_, self = weak_from_this(), run = run_.load(), result] {
+            // Dropped when the worker was stopped or let go of meanwhile.
+            const auto worker = self.lock();
+            if (!worker || worker->run_.load() != run)
+                return;
             if (auto delegate = weak.lock())
                 delegate->updateViewsWithTuningResult(result);
         },

@@ -8,6 +8,15 @@
 // return within a poll of the reader however silent or stalled the input
 // is; stop() returns only after the loop has ended.
 //
+// A pass that throws is logged and told to the delegate; the loop starts
+// again once after a pause, and a second exception after the same start
+// ends it.
+//
+// Results are tagged with the run of the loop that made them: a result
+// still on its way to the main thread when stop() is called (or when the
+// worker is let go of) is dropped there, so that a new worker's delegate
+// never takes an old worker's result for its own.
+//
 // The tone list and the thresholds may be changed while the loop runs: the
 // change is kept aside and taken over by the loop before its next capture,
 // so that a user's change never waits for the audio.
@@ -20,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 
 class KTAudioDevice;
 class KTFrequency;
@@ -80,6 +90,7 @@ private:
     enum class Pass { Delivered, Failed, Threw, Stopped };
     Pass runOnePass();
     void deliver();
+    void reportFailure(const std::string& reason, bool restarted);
     void pauseAfterFailedPass();
     // Hands the changes kept aside to the analysis object. Called with the
     // lock held, by the loop or by the main thread while no loop runs.
@@ -92,6 +103,9 @@ private:
     std::atomic<unsigned> selectedString_{0};
     const std::shared_ptr<KTRunFlag> runFlag_ = std::make_shared<KTRunFlag>(true);
     std::atomic<int> loopsStarted_{0};
+    // Counts the calls of stop(); a result carries the count of its making.
+    std::atomic<unsigned> run_{0};
+    std::string lastError_; // the loop's thread only
     std::mutex lock_;
 
     // Changes made by the main thread and not yet taken over by the loop,
