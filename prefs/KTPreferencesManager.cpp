@@ -60,6 +60,9 @@ void KTPreferencesManager::registerStandardDefaults() {
         {kKTTuningNameKey, QString(kKTStandardTuningName)},
         {kKTPitchEstimatorKey, QString(KTPitchEstimatorName(KTPitchEstimatorKind::precise))},
         {kKTReferencePitchKey, kKTStandardReferencePitch},
+        {kKTNeedleScaleKey, QString("semitones")},
+        {kKTNeedleDampingKey, QString("normal")},
+        {kKTMeterStyleKey, QString("needle")},
     });
 }
 
@@ -158,6 +161,37 @@ KTPitchEstimatorKind KTPreferencesManager::pitchEstimator() const {
 }
 void KTPreferencesManager::setPitchEstimator(KTPitchEstimatorKind kind) {
     defaults().setString(KTPitchEstimatorName(kind), kKTPitchEstimatorKey);
+}
+
+KTNeedleScale KTPreferencesManager::needleScale() const {
+    return defaults().stringForKey(kKTNeedleScaleKey) == "cents" ? KTNeedleScale::cents
+                                                                 : KTNeedleScale::semitones;
+}
+void KTPreferencesManager::setNeedleScale(KTNeedleScale scale) {
+    defaults().setString(scale == KTNeedleScale::cents ? "cents" : "semitones", kKTNeedleScaleKey);
+}
+
+KTNeedleDamping KTPreferencesManager::needleDamping() const {
+    const std::string name = defaults().stringForKey(kKTNeedleDampingKey);
+    if (name == "fast")
+        return KTNeedleDamping::fast;
+    if (name == "smooth")
+        return KTNeedleDamping::smooth;
+    return KTNeedleDamping::normal;
+}
+void KTPreferencesManager::setNeedleDamping(KTNeedleDamping damping) {
+    const char* name = damping == KTNeedleDamping::fast     ? "fast"
+                       : damping == KTNeedleDamping::smooth ? "smooth"
+                                                            : "normal";
+    defaults().setString(name, kKTNeedleDampingKey);
+}
+
+KTMeterStyle KTPreferencesManager::meterStyle() const {
+    return defaults().stringForKey(kKTMeterStyleKey) == "strobe" ? KTMeterStyle::strobe
+                                                                 : KTMeterStyle::needle;
+}
+void KTPreferencesManager::setMeterStyle(KTMeterStyle style) {
+    defaults().setString(style == KTMeterStyle::strobe ? "strobe" : "needle", kKTMeterStyleKey);
 }
 
 float KTPreferencesManager::referencePitch() const {

@@ -28,6 +28,17 @@ inline constexpr const char* kKTBackgroundColorKey = "backgroundColor";
 inline constexpr const char* kKTLogLevelKey = "logLevel";
 inline constexpr const char* kKTPitchEstimatorKey = "pitchEstimator";
 inline constexpr const char* kKTReferencePitchKey = "referencePitch";
+inline constexpr const char* kKTNeedleScaleKey = "needleScale";
+inline constexpr const char* kKTNeedleDampingKey = "needleDamping";
+inline constexpr const char* kKTMeterStyleKey = "meterStyle";
+
+// The needle meter's scale: +-3 semitones (the default) or +-50 cents.
+enum class KTNeedleScale { semitones, cents };
+// How fast the needle follows a reading: "normal" (the default) settles
+// within a few cents in about a tenth of a second, "smooth" glides.
+enum class KTNeedleDamping { fast, normal, smooth };
+// What the main window shows under the readout: the needle or the strobe.
+enum class KTMeterStyle { needle, strobe };
 
 // The pitch of A4 that the stored tunings are written for, and the range a
 // player may move it in (Baroque pitch to the highest orchestras).
@@ -106,6 +117,15 @@ public:
     // the setter refuses it the same way and answers false.
     float referencePitch() const;
     bool setReferencePitch(float hz);
+
+    // Stored as "semitones" / "cents", "fast" / "normal" / "smooth" and
+    // "needle" / "strobe"; any other stored text reads as the default.
+    KTNeedleScale needleScale() const;
+    void setNeedleScale(KTNeedleScale scale);
+    KTNeedleDamping needleDamping() const;
+    void setNeedleDamping(KTNeedleDamping damping);
+    KTMeterStyle meterStyle() const;
+    void setMeterStyle(KTMeterStyle style);
 
     // Set from outside the application (e.g. `fretly -debug YES`).
     bool debug() const;

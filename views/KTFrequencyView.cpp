@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -34,6 +35,11 @@ const KTDropShadow& sharedShadow() {
 
 // Share of a line of width `lineWidth` that a Gaussian blur of `radius`
 // spreads to the distance `u` from the line's axis.
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 double blurredCoverage(double u, double lineWidth, double radius) {
     const double scale = (radius / 2.0) * std::sqrt(2.0);
     return 0.5 *
@@ -42,11 +48,12 @@ double blurredCoverage(double u, double lineWidth, double radius) {
 
 } // namespace
 
-KTFrequencyView::KTFrequencyView(QWidget* parent) : QWidget(parent) {
+KTFrequencyView::KTFrequencyView(QWidget* parent) : QWidget(parent), clock_(steadySeconds) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     registerNotifications();
     readDisplayPreferences();
     lineWidth_ = KTPreferencesManager::sharedInstance().needleThickness();
+    motion_.jumpTo(parkedSteps());
     startTimer();
 }
 
@@ -81,7 +88,51 @@ void KTFrequencyView::awakeFromNib() {
 }
 
 void KTFrequencyView::updateDataWithNotification(const KTNotification& note) {
-    setSteps(KTViewUpdate::fromNotification(note).steps);
+    const KTViewUpdate update = KTViewUpdate::fromNotification(note);
+    // Steps beyond the scale (infinite ones too) still park the needle at the edge.
+    if (update.frequency > KTViewUpdate::kNoPitch && std::isfinite(update.frequency))
+        setSteps(update.steps);
+    else
+        showSilence();
+}
+
+// The last reading stays, dimmed, through the gaps between two readings of a
+// fading string; a longer silence parks the needle.
+void KTFrequencyView::showSilence() {
+    if (parked_)
+        return;
+    if (!dimmed_) {
+        dimmed_ = true;
+        if (!line_.isEmpty())
+            setNeedsDisplayInRect(needleRect(line_));
+    }
+    if (clock_() - lastPitchTime_ >= kHoldSeconds)
+        park();
+}
+
+void KTFrequencyView::park() {
+    parked_ = true;
+    dimmed_ = false;
+    motion_.jumpTo(parkedSteps());
+    setLineForSteps(motion_.position());
+    if (drawExtendedView_)
+        showStripsForCurrentSteps();
+}
+
+float KTFrequencyView::parkedSteps() const {
+    return scale_ == KTNeedleScale::cents ? -kFineParkedSteps : -kParkedSteps;
+}
+
+void KTFrequencyView::setScale(KTNeedleScale scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    scaleImage_ = QPixmap();
+    if (parked_)
+        motion_.jumpTo(parkedSteps());
+    else
+        setSteps(motion_.target());
+    update();
 }
 
 void KTFrequencyView::readDisplayPreferences() {
@@ -90,6 +141,8 @@ void KTFrequencyView::readDisplayPreferences() {
     setBackgroundColor(prefs.backgroundColor());
     setDrawExtendedView(prefs.showExtendedView());
     setExtendedViewPrecision(prefs.extendedPrecision());
+    setDamping(prefs.needleDamping());
+    setScale(prefs.needleScale());
 }
 
 // Switching the extended view on shows no strip and leaves the needle's foot
@@ -117,24 +170,48 @@ void KTFrequencyView::setSteps(float steps) {
     if (std::isnan(steps))
         return;
     const double s = steps;
-    if (s > kClampLimit)
-        steps_ = kParkedSteps;
+    float target = steps;
+    if (scale_ == KTNeedleScale::cents)
+        target = std::clamp(steps, -kFinePinnedSteps, kFinePinnedSteps);
+    else if (s > kClampLimit)
+        target = kParkedSteps;
     else if (s < -kClampLimit)
-        steps_ = -kParkedSteps;
-    else
-        steps_ = steps;
+        target = -kParkedSteps;
+    const double now = clock_();
+    lastPitchTime_ = now;
+    if (dimmed_) {
+        dimmed_ = false;
+        if (!line_.isEmpty())
+            setNeedsDisplayInRect(needleRect(line_));
+    }
+    // A needle coming back from the parked position is put in place at once:
+    // gliding in from the edge would show readings that were never made. The
+    // smooth motion glides in, as it always has.
+    if (parked_ && !paused_ && motion_.damping() != KTNeedleDamping::smooth) {
+        parked_ = false;
+        motion_.jumpTo(target);
+        setLineForSteps(target);
+        if (drawExtendedView_) {
+            showStripsForCurrentSteps();
+            update();
+        }
+        return;
+    }
+    if (!paused_)
+        parked_ = false;
+    motion_.setTarget(target, now);
     wakeIfMoving();
 }
 
 void KTFrequencyView::setCurrentSteps(float steps) {
     if (std::isnan(steps))
         return;
-    currentSteps_ = steps;
+    motion_.setPosition(steps);
     wakeIfMoving();
 }
 
 bool KTFrequencyView::isAtRest() const {
-    return std::fabs(double(steps_ - currentSteps_)) < kRestDistance;
+    return motion_.isAtRest();
 }
 
 // A resting needle's timer would wake the event loop 38 times a second for
@@ -151,9 +228,7 @@ void KTFrequencyView::computeNewSteps() {
             timer_->invalidate();
         return;
     }
-    const float d = steps_ - currentSteps_;
-    currentSteps_ = currentSteps_ + d * kApproachFactor;
-    setLineForSteps(currentSteps_);
+    setLineForSteps(motion_.advance(clock_()));
     if (drawExtendedView_) {
         showStripsForCurrentSteps();
         update();
@@ -164,15 +239,17 @@ void KTFrequencyView::computeNewSteps() {
 
 void KTFrequencyView::showStripsForCurrentSteps() {
     const float p = extendedViewPrecision_;
-    const bool flat = currentSteps_ < -p;
-    const bool sharp = !flat && currentSteps_ > p;
+    const float current = motion_.position();
+    const bool flat = current < -p;
+    const bool sharp = !flat && current > p;
     setView(leftView_, !flat);
     setView(rightView_, !sharp);
 }
 
-int KTFrequencyView::needleXForSteps(const QRect& bounds, float steps) {
+int KTFrequencyView::needleXForSteps(const QRect& bounds, float steps, KTNeedleScale scale) {
     const float w = float(bounds.width());
-    const float x = float(bounds.x()) + w * 0.5f + (w * steps) / 6.0f;
+    const float span = scale == KTNeedleScale::cents ? 1.0f : 6.0f;
+    const float x = float(bounds.x()) + w * 0.5f + (w * steps) / span;
     return int(double(x) + 0.5);
 }
 
@@ -188,7 +265,7 @@ QRect KTFrequencyView::needleRect(const QPainterPath& path) const {
 
 void KTFrequencyView::setLineForSteps(float steps) {
     const QRect bounds = rect();
-    const int x = needleXForSteps(bounds, steps);
+    const int x = needleXForSteps(bounds, steps, scale_);
     // Widget y grows downwards: the foot is at the bottom, lifted above the
     // strips when the extended view is on.
     const int lift = drawExtendedView_ ? kExtendedViewHeight : 0;
@@ -227,14 +304,14 @@ const QPixmap& KTFrequencyView::scaleImage() {
     QPainter painter(&scaleImage_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    KTMeterScale::draw(painter, rect(), backgroundColor_);
+    KTMeterScale::draw(painter, rect(), backgroundColor_, scale_);
     return scaleImage_;
 }
 
 void KTFrequencyView::drawNeedle(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     setShadow(painter);
-    painter.setPen(QPen(needleColor_, lineWidth_, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(shownNeedleColor(), lineWidth_, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(line_);
 }
 
@@ -248,7 +325,8 @@ const QImage& KTFrequencyView::needleImage() {
     const QPointF shift =
         line_.boundingRect().topLeft() - needleImageLine_.boundingRect().topLeft();
     const bool moved = shift.y() == 0 && needleImageLine_.translated(shift) == line_;
-    if (moved && needleImageColor_ == needleColor_ && needleImageWidth_ == lineWidth_ &&
+    const QColor color = shownNeedleColor();
+    if (moved && needleImageColor_ == color && needleImageWidth_ == lineWidth_ &&
         needleImage_.devicePixelRatio() == ratio) {
         needleImageOrigin_ = needleImageOrigin_ + shift.toPoint();
         needleImageLine_ = line_;
@@ -263,7 +341,7 @@ const QImage& KTFrequencyView::needleImage() {
     drawNeedle(painter);
     needleImageOrigin_ = area.topLeft();
     needleImageLine_ = line_;
-    needleImageColor_ = needleColor_;
+    needleImageColor_ = color;
     needleImageWidth_ = lineWidth_;
     return needleImage_;
 }
@@ -301,7 +379,15 @@ void KTFrequencyView::setShadow(QPainter& painter) const {
 void KTFrequencyView::resizeEvent(QResizeEvent*) {
     layoutStrips();
     if (!line_.isEmpty())
-        setLineForSteps(currentSteps_);
+        setLineForSteps(motion_.position());
+}
+
+QColor KTFrequencyView::shownNeedleColor() const {
+    if (!dimmed_)
+        return needleColor_;
+    QColor dimmed = needleColor_;
+    dimmed.setAlphaF(needleColor_.alphaF() * kDimmedAlpha);
+    return dimmed;
 }
 
 void KTFrequencyView::setBackgroundColor(const QColor& color) {
@@ -328,6 +414,11 @@ void KTFrequencyView::setTimer(std::unique_ptr<KTRepeatingTimer> timer) {
 
 void KTFrequencyView::startTimer() {
     paused_ = false;
+    // A reading that came while paused is shown at the first tick.
+    if (parked_ && motion_.target() != parkedSteps()) {
+        parked_ = false;
+        lastPitchTime_ = clock_();
+    }
     setTimer(std::make_unique<KTRepeatingTimer>(kTimerIntervalMs, [this] { computeNewSteps(); }));
 }
 
@@ -336,9 +427,10 @@ void KTFrequencyView::stopTimer() {
     paused_ = true;
     if (timer_)
         timer_->invalidate();
-    currentSteps_ = -kParkedSteps;
-    steps_ = -kParkedSteps;
-    setLineForSteps(-kParkedSteps);
+    parked_ = true;
+    dimmed_ = false;
+    motion_.jumpTo(parkedSteps());
+    setLineForSteps(motion_.position());
     update();
 }
 

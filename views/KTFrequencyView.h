@@ -1,20 +1,27 @@
 #pragma once
 // The needle meter of the main window. A vertical needle shows the deviation
-// of the played tone from its target in steps: the centre is in tune, the
-// left edge -3 steps, the right edge +3 steps. Readings arrive through the
-// "KTViewsShouldUpdate" notification and set the target; a 26 ms timer moves
-// the shown value 8% of the remaining way per tick, so the needle glides; a
-// needle at rest stops the timer until a reading gives it somewhere to go. With the extended view
-// on, two gradient strips along the bottom edge light up on the side to which the tone deviates by
-// more than the extended precision. Colours, needle thickness and the extended view follow the user
+// of the played tone from its target: the centre is in tune, the edges are
+// -3 and +3 semitones, or -50 and +50 cents on the fine scale. Readings
+// arrive through the "KTViewsShouldUpdate" notification and set the target;
+// a 26 ms timer moves the needle towards it by the chosen damping
+// (KTNeedleMotion); a needle at rest stops the timer until a reading gives it
+// somewhere to go. A window without a pitch leaves the needle on the last
+// reading, dimmed; after a second without one it parks outside the left
+// edge, and the next reading puts it in place at once. With the extended
+// view on, two gradient strips along the bottom edge light up on the side to
+// which the tone deviates by more than the extended precision. Colours,
+// needle thickness, scale, damping and the extended view follow the user
 // preferences as they change. Main thread only.
 #include "framework/KTRepeatingTimer.h"
+#include "prefs/KTPreferencesManager.h"
+#include "views/KTNeedleMotion.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class KTGradientView;
@@ -24,10 +31,18 @@ class KTFrequencyView : public QWidget {
 public:
     // Readings beyond +-3.1 steps park the needle here, just outside the view.
     static constexpr float kParkedSteps = 3.2f;
+    // On the fine scale readings beyond +-50 cents pin the needle just
+    // inside the edge, and the parked needle waits a thirtieth of the width
+    // outside it.
+    static constexpr float kFinePinnedSteps = 0.495f;
+    static constexpr float kFineParkedSteps = 0.5f + 1.0f / 30.0f;
     static constexpr int kTimerIntervalMs = 26;
-    static constexpr float kApproachFactor = 0.08f;
-    static constexpr double kRestDistance = 0.005;
+    static constexpr float kApproachFactor = KTNeedleMotion::kSmoothFactor;
+    static constexpr double kRestDistance = KTNeedleMotion::kRestDistance;
     static constexpr int kExtendedViewHeight = 5;
+    // How long a needle without a pitch holds its last reading, dimmed.
+    static constexpr double kHoldSeconds = 1.0;
+    static constexpr float kDimmedAlpha = 0.3f;
 
     // Subscribes to the notifications, reads the display preferences, parks
     // the needle at -3.2 steps and starts the timer.
@@ -60,12 +75,25 @@ public:
     // the precision and hides the other; both hidden within the precision.
     void showStripsForCurrentSteps();
 
-    // The target; readings are clamped to [-3.2, 3.2], not-a-number is ignored.
-    float steps() const { return steps_; }
+    // The target; readings are clamped to [-3.2, 3.2] (the fine scale: pinned
+    // at +-0.495), not-a-number is ignored.
+    float steps() const { return motion_.target(); }
     void setSteps(float steps);
     // The value the needle shows now; not-a-number is ignored.
-    float currentSteps() const { return currentSteps_; }
+    float currentSteps() const { return motion_.position(); }
     void setCurrentSteps(float steps);
+
+    KTNeedleScale scale() const { return scale_; }
+    void setScale(KTNeedleScale scale);
+    KTNeedleDamping damping() const { return motion_.damping(); }
+    void setDamping(KTNeedleDamping damping) { motion_.setDamping(damping); }
+    // Where the needle waits outside the scale.
+    float parkedSteps() const;
+    bool isParked() const { return parked_; }
+    // True while the needle holds its last reading through a silence.
+    bool isDimmed() const { return dimmed_; }
+    // Seconds on a monotonic clock; tests set their own.
+    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
     QColor backgroundColor() const { return backgroundColor_; }
     void setBackgroundColor(const QColor& color);
@@ -91,8 +119,10 @@ public:
     // The needle: one vertical segment, empty until the first tick.
     const QPainterPath& line() const { return line_; }
     // The x position of the needle for `steps` in `bounds`: one step is a
-    // sixth of the width, rounded to a whole pixel.
-    static int needleXForSteps(const QRect& bounds, float steps);
+    // sixth of the width (on the fine scale the whole width), rounded to a
+    // whole pixel.
+    static int needleXForSteps(const QRect& bounds, float steps,
+                               KTNeedleScale scale = KTNeedleScale::semitones);
     // The area a needle path covers when drawn, shadow included.
     QRect needleRect(const QPainterPath& path) const;
 
@@ -129,8 +159,17 @@ private:
     QColor needleImageColor_;
     float needleImageWidth_ = 0.0f;
     std::unique_ptr<KTRepeatingTimer> timer_;
-    float steps_ = -kParkedSteps;
-    float currentSteps_ = -kParkedSteps;
+    KTNeedleMotion motion_;
+    KTNeedleScale scale_ = KTNeedleScale::semitones;
+    std::function<double()> clock_;
+    // The needle waits outside the view: at start, after a long silence and
+    // while paused.
+    bool parked_ = true;
+    bool dimmed_ = false;
+    double lastPitchTime_ = 0.0;
+    void park();
+    void showSilence();
+    QColor shownNeedleColor() const;
     float extendedViewPrecision_ = 0.0f;
     KTGradientView* leftView_ = nullptr;
     KTGradientView* rightView_ = nullptr;

@@ -1,5 +1,6 @@
 #include "views/KTMeterScale.h"
 
+#include "framework/KTLocalizedString.h"
 #include "views/KTFrequencyView.h"
 
 #include <QFont>
@@ -13,6 +14,12 @@ constexpr int kLastNumberedStep = 2; // the edges (+-3) carry no number
 constexpr double kCentreTick = 0.30; // tick lengths, as parts of the height
 constexpr double kWholeTick = 0.18;
 constexpr double kHalfTick = 0.09;
+// The fine scale: a mark every 5 cents up to the edges, numbers every 10
+// (the edges, +-50, carry none).
+constexpr int kLastCentTick = 50;
+constexpr int kCentTickSpacing = 5;
+constexpr int kCentLabelSpacing = 10;
+constexpr int kLastCentLabel = 40;
 
 QFont scaleFont(int pixelSize, bool bold = false) {
     QFont font;
@@ -38,12 +45,18 @@ QColor KTMeterScale::markColor(const QColor& background) {
                  : QColor::fromRgbF(1.0f, 1.0f, 1.0f, 0.55f);
 }
 
-void KTMeterScale::draw(QPainter& painter, const QRect& bounds, const QColor& background) {
+void KTMeterScale::draw(QPainter& painter, const QRect& bounds, const QColor& background,
+                        KTNeedleScale scale) {
     const QColor color = markColor(background);
     painter.save();
     drawFrame(painter, bounds, color);
-    drawTicks(painter, bounds, color);
-    drawNumbers(painter, bounds, color);
+    if (scale == KTNeedleScale::cents) {
+        drawCentTicks(painter, bounds, color);
+        drawCentNumbers(painter, bounds, color);
+    } else {
+        drawTicks(painter, bounds, color);
+        drawNumbers(painter, bounds, color);
+    }
     drawSigns(painter, bounds, color);
     painter.restore();
 }
@@ -83,6 +96,40 @@ void KTMeterScale::drawNumbers(QPainter& painter, const QRect& bounds, const QCo
                         2 * size);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, stepLabel(step));
     }
+}
+
+void KTMeterScale::drawCentTicks(QPainter& painter, const QRect& bounds, const QColor& color) {
+    const double h = bounds.height();
+    for (int cents = -kLastCentTick; cents <= kLastCentTick; cents += kCentTickSpacing) {
+        const bool centre = cents == 0;
+        const bool labelled = cents % kCentLabelSpacing == 0;
+        const double length = h * (centre ? kCentreTick : labelled ? kWholeTick : kHalfTick);
+        const double width = centre ? 2.0 : 1.0;
+        const double x =
+            KTFrequencyView::needleXForSteps(bounds, float(cents) / 100.0f, KTNeedleScale::cents) +
+            (centre ? 0.0 : 0.5);
+        painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+        painter.drawLine(QPointF(x, bounds.top()), QPointF(x, bounds.top() + length));
+    }
+}
+
+void KTMeterScale::drawCentNumbers(QPainter& painter, const QRect& bounds, const QColor& color) {
+    const int h = bounds.height();
+    const int size = std::max(int(h * 0.09), 8);
+    painter.setFont(scaleFont(size));
+    painter.setPen(color);
+    for (int cents = -kLastCentLabel; cents <= kLastCentLabel; cents += kCentLabelSpacing) {
+        const int x =
+            KTFrequencyView::needleXForSteps(bounds, float(cents) / 100.0f, KTNeedleScale::cents);
+        const QRect box(x - 3 * size, bounds.top() + int(h * kWholeTick) + size / 4, 6 * size,
+                        2 * size);
+        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, stepLabel(cents));
+    }
+    // The unit, once, under the centre mark.
+    const int x = KTFrequencyView::needleXForSteps(bounds, 0.0f, KTNeedleScale::cents);
+    const QRect unit(x - 6 * size, bounds.top() + int(h * kCentreTick) + size / 2, 12 * size,
+                     2 * size);
+    painter.drawText(unit, Qt::AlignHCenter | Qt::AlignTop, KTLocalizedQString("cents"));
 }
 
 void KTMeterScale::drawSigns(QPainter& painter, const QRect& bounds, const QColor& color) {

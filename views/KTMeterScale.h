@@ -1,8 +1,12 @@
 #pragma once
-// The face of the needle meter: a thin frame, tick marks at whole and half steps hanging
-// from the top edge, a longer centre mark, step numbers under the whole-step
-// marks, and flat and sharp signs at the two ends. Drawn in a shade that
-// stands out from the background colour, under the needle.
+// The face of the needle meter: a thin frame, tick marks hanging from the
+// top edge, a longer centre mark, numbers under the longer marks, and flat
+// and sharp signs at the two ends. On the semitone scale the marks fall on
+// whole and half semitones and the whole ones are numbered; on the fine scale
+// every 5 cents, numbered every 10 (with "cents" beside the centre). Drawn in
+// a shade that stands out from the background colour, under the needle.
+#include "prefs/KTPreferencesManager.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -10,7 +14,8 @@ class QPainter;
 
 class KTMeterScale {
 public:
-    static void draw(QPainter& painter, const QRect& bounds, const QColor& background);
+    static void draw(QPainter& painter, const QRect& bounds, const QColor& background,
+                     KTNeedleScale scale = KTNeedleScale::semitones);
     // A quiet contrast to `background`: dark on light colours, light on dark ones.
     static QColor markColor(const QColor& background);
 
@@ -18,5 +23,7 @@ private:
     static void drawFrame(QPainter& painter, const QRect& bounds, const QColor& color);
     static void drawTicks(QPainter& painter, const QRect& bounds, const QColor& color);
     static void drawNumbers(QPainter& painter, const QRect& bounds, const QColor& color);
+    static void drawCentTicks(QPainter& painter, const QRect& bounds, const QColor& color);
+    static void drawCentNumbers(QPainter& painter, const QRect& bounds, const QColor& color);
     static void drawSigns(QPainter& painter, const QRect& bounds, const QColor& color);
 };

@@ -39,17 +39,22 @@ protected:
     static KTPreferencesManager& prefs() { return KTPreferencesManager::sharedInstance(); }
 
     static void postReading(float steps) {
-        KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, nullptr,
-                                                               {{"string", 2}, {"steps", steps}});
+        KTNotificationCenter::defaultCenter().postNotification(
+            kKTViewsShouldUpdate, nullptr,
+            {{"string", 2}, {"steps", steps}, {"frequency", 110.0f}});
     }
 
     int needleX() const { return int(view.line().boundingRect().x()); }
     bool leftShown() const { return view.leftView()->isVisibleTo(&view); }
     bool rightShown() const { return view.rightView()->isVisibleTo(&view); }
 
-    // The standard defaults are registered before the view reads them.
+    // The standard defaults are registered before the view reads them; the
+    // tests here follow the smooth motion tick by tick.
     struct Store : TempDefaults {
-        Store() { KTPreferencesManager::registerStandardDefaults(); }
+        Store() {
+            KTPreferencesManager::registerStandardDefaults();
+            KTPreferencesManager::sharedInstance().setNeedleDamping(KTNeedleDamping::smooth);
+        }
     } store;
     KTFrequencyView view;
 };
@@ -106,7 +111,7 @@ TEST_F(FrequencyViewTest, NotANumberKeepsThePreviousTarget) {
 TEST_F(FrequencyViewTest, ANotificationWithoutStepsCentresTheNeedle) {
     postReading(2.0f);
     KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, nullptr,
-                                                           {{"string", 1}});
+                                                           {{"string", 1}, {"frequency", 110.0f}});
     EXPECT_EQ(view.steps(), 0.0f);
 }
 
@@ -330,6 +335,105 @@ TEST_F(FrequencyViewTest, ANeedleAtRestSchedulesNoTicks) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return view.isAtRest(); }, 5000));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !view.timer()->isValid(); }, 1000));
     EXPECT_NEAR(view.currentSteps(), 0.5f, KTFrequencyView::kRestDistance);
+}
+
+// Normal damping on a clock the test moves: a silence holds the reading,
+// dimmed, for a second, then parks the needle; the next reading is shown at
+// once instead of gliding in from the edge.
+TEST_F(FrequencyViewTest, ASilenceHoldsTheReadingDimmedForASecondThenParks) {
+    double now = 100.0;
+    view.setClock([&now] { return now; });
+    prefs().setNeedleDamping(KTNeedleDamping::normal);
+    auto silence = [] {
+        KTNotificationCenter::defaultCenter().postNotification(
+            kKTViewsShouldUpdate, nullptr, {{"string", 2}, {"steps", -40.0f}, {"frequency", 1.0f}});
+    };
+    postReading(0.3f);
+    EXPECT_EQ(view.currentSteps(), 0.3f) << "from the parked position the needle jumps";
+    for (now = 100.19; now < 101.0; now += 0.19) {
+        silence();
+        EXPECT_TRUE(view.isDimmed());
+        EXPECT_EQ(view.steps(), 0.3f);
+    }
+    now = 101.05;
+    silence();
+    EXPECT_TRUE(view.isParked());
+    EXPECT_FALSE(view.isDimmed());
+    EXPECT_EQ(view.currentSteps(), -KTFrequencyView::kParkedSteps);
+
+    postReading(-0.1f);
+    EXPECT_EQ(view.currentSteps(), -0.1f);
+    EXPECT_FALSE(view.isDimmed());
+    // A reading while the needle is shown eases from where it is.
+    postReading(0.2f);
+    now += 0.026;
+    view.computeNewSteps();
+    EXPECT_GT(view.currentSteps(), -0.1f);
+    EXPECT_LT(view.currentSteps(), 0.2f);
+    now += 0.1;
+    view.computeNewSteps();
+    EXPECT_EQ(view.currentSteps(), 0.2f);
+}
+
+TEST_F(FrequencyViewTest, TheDimmedNeedleIsDrawnFainter) {
+    prefs().setNeedleColor(QColor(Qt::red));
+    prefs().setBackgroundColor(QColor(Qt::white));
+    prefs().setNeedleDamping(KTNeedleDamping::normal);
+    postReading(0.5f);
+    const int x = needleX();
+    const QColor lit = view.grab().toImage().pixelColor(x, kHeight * 3 / 5);
+    KTNotificationCenter::defaultCenter().postNotification(kKTViewsShouldUpdate, nullptr,
+                                                           {{"string", 2}, {"frequency", 1.0f}});
+    const QColor dimmed = view.grab().toImage().pixelColor(x, kHeight * 3 / 5);
+    EXPECT_LE(colorDistance(lit, QColor(Qt::red)), 8);
+    EXPECT_GT(dimmed.green(), 120) << "faded towards the background";
+    EXPECT_GT(dimmed.red(), 200);
+}
+
+struct FineCase {
+    float cents;
+    int x;
+};
+
+class FineScale : public FrequencyViewTest, public ::testing::WithParamInterface<FineCase> {};
+
+// 300 pixels for 100 cents: 3 pixels a cent here; readings beyond the scale
+// stay just inside its edge.
+TEST_P(FineScale, OneCentIsAHundredthOfTheWidth) {
+    prefs().setNeedleDamping(KTNeedleDamping::normal);
+    prefs().setNeedleScale(KTNeedleScale::cents);
+    postReading(GetParam().cents / 100.0f);
+    EXPECT_EQ(needleX(), GetParam().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cents, FineScale,
+                         ::testing::Values(FineCase{0.0f, 150}, FineCase{4.0f, 162},
+                                           FineCase{-30.0f, 60}, FineCase{50.0f, 299},
+                                           FineCase{-250.0f, 2}),
+                         [](const auto& info) { return "Cents" + testNamePart(info.param.cents); });
+
+// The meter of the default window (560 points wide, 14-point margins) on the
+// fine scale: a cent is at least 4 pixels; the extended view still lights
+// up beyond its precision.
+TEST_F(FrequencyViewTest, TheFineScaleGivesACentFourPixelsAtTheDefaultSize) {
+    view.resize(560 - 2 * 14, kHeight);
+    prefs().setNeedleDamping(KTNeedleDamping::normal);
+    prefs().setNeedleScale(KTNeedleScale::cents);
+    prefs().setExtendedPrecision(0.02f);
+    prefs().setShowExtendedView(true);
+    double now = 10.0;
+    view.setClock([&now] { return now; });
+    postReading(0.0f);
+    const int centre = needleX();
+    postReading(0.01f);
+    now += 1.0;
+    view.computeNewSteps();
+    EXPECT_GE(needleX() - centre, 4);
+    postReading(-0.03f);
+    now += 1.0;
+    view.computeNewSteps();
+    EXPECT_TRUE(leftShown());
+    EXPECT_FALSE(rightShown());
 }
 
 TEST(FrequencyViewLifetime, ADestroyedViewNoLongerObserves) {
