@@ -35,8 +35,14 @@ void KTAudioDeviceReader::setDevice(std::shared_ptr<KTAudioDevice> device) {
     if (!device_)
         return;
     device_->setIOProc(myInputIOProc, this);
+    sampleRate_.store(device_->sampleRate(), std::memory_order_relaxed);
     if (fourier_)
         fourier_->setSamplingRate(float(device_->sampleRate()));
+}
+
+double KTAudioDeviceReader::secondsDelivered() const {
+    const double rate = sampleRate_.load(std::memory_order_relaxed);
+    return rate > 0.0 ? double(deliveredFrames_.load(std::memory_order_relaxed)) / rate : 0.0;
 }
 
 int KTAudioDeviceReader::numberOfChannels() const {
@@ -128,6 +134,7 @@ KTAudioStatus myInputIOProc(KTAudioDeviceID, const KTAudioTimeStamp*,
         return 0;
     const auto* samples = static_cast<const float*>(first.mData);
     const uint32_t frames = first.mDataByteSize / (sizeof(float) * channels);
+    reader->addDeliveredFrames(frames);
     // Only this thread raises the count, so it is read once and published
     // once, after the copies (the release store is the hand-over).
     const unsigned count = reader->currentBufferCount();

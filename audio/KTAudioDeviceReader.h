@@ -68,6 +68,13 @@ public:
                                 std::memory_order_release);
     }
     int numberOfChannels() const;
+    // Frames the device has handed to the I/O procedure since the reader was
+    // made, whether or not the window took them, in seconds: for a file, the
+    // position in it. Any thread.
+    void addDeliveredFrames(uint32_t frames) {
+        deliveredFrames_.fetch_add(frames, std::memory_order_relaxed);
+    }
+    double secondsDelivered() const;
 
     // The estimator for the windows from the next readSamples on; the
     // thresholds carry over. Any thread.
@@ -96,6 +103,8 @@ private:
     // Raised only by the I/O thread, reset only by the worker once the
     // device is stopped.
     std::atomic<uint32_t> localBufferCount_{0};
+    std::atomic<uint64_t> deliveredFrames_{0};
+    std::atomic<double> sampleRate_{0.0};
     std::unique_ptr<float[]> localBuffer_;
     std::shared_ptr<const KTRunFlag> runFlag_;
     // Set once a wait has missed its deadline, so that a silent input is

@@ -1,6 +1,7 @@
 #include "tuning/worker/KTFrequency.h"
 
 #include "audio/KTAudioDeviceReader.h"
+#include "tuning/tones/KTReadingFilter.h"
 #include "tuning/tones/KTToneClassifier.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@ bool KTFrequency::refreshAllData() {
     if (!reader_->readSamples())
         return false;
     frequency_ = reader_->frequency();
+    hasOnset_ = KTWindowHasOnset(reader_->buffer(), KTAudioDeviceReader::kWindowLength);
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
     // The worker's run flag: cleared, it ends a capture in progress at once.
     void setRunFlag(std::shared_ptr<const KTRunFlag> flag);
     float frequency() const { return frequency_; }
+    // Whether the window that gave frequency() holds a note's onset.
+    bool hasOnset() const { return hasOnset_; }
     // The power spectrum of the window that gave frequency().
     std::optional<std::vector<float>> amplitudes();
 
@@ -74,4 +76,5 @@ private:
     std::shared_ptr<KTAudioDevice> device_;
     std::shared_ptr<KTAudioDeviceReader> reader_;
     float frequency_ = 0.0f;
+    bool hasOnset_ = false;
 };

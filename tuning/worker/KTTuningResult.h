@@ -16,6 +16,9 @@ public:
     float autoDifference() const { return autoDifference_; }
     float differenceForGuitarNote() const { return differenceForGuitarNote_; }
     const std::optional<std::vector<float>>& amplitudes() const { return amplitudes_; }
+    // Whether the window holds a note's onset (KTWindowHasOnset).
+    bool hasOnset() const { return hasOnset_; }
+    void setHasOnset(bool onset) { hasOnset_ = onset; }
 
     void setFrequency(float frequency) { frequency_ = frequency; }
     void setAutoNote(int note) { autoNote_ = note; }
@@ -29,4 +32,5 @@ private:
     float autoDifference_ = 0.0f;
     float differenceForGuitarNote_ = 0.0f;
     std::optional<std::vector<float>> amplitudes_;
+    bool hasOnset_ = false;
 };

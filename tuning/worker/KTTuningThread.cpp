@@ -153,6 +153,7 @@ void KTTuningThread::deliver() {
         note, frequency_->autoDifference(),
         frequency_->differenceForGuitarNote(selectedString_.load()));
     result->setFrequency(frequency_->frequency());
+    result->setHasOnset(frequency_->hasOnset());
     if (shouldSetArray_.load())
         result->setAmplitudes(frequency_->amplitudes());
     KTMainThread::perform(
