@@ -7,12 +7,16 @@
 #include "framework/KTNotificationCenter.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 inline constexpr const char* kKTViewsShouldUpdate = "KTViewsShouldUpdate";
 
-// User info: "string" (int), "steps" (float), "frequency" (float) and, while
-// the spectrum panel is open, "amplitudes" (std::vector<float>).
+// User info: "string" (int; -1 when no string is meant, in chromatic mode),
+// "steps" (float), "frequency" (float), and where the controller has them,
+// "note" (std::string: the target's name as shown), "inTune" (bool: the
+// reading is confirmed in tune) and, while the spectrum panel is open,
+// "amplitudes" (std::vector<float>).
 struct KTViewUpdate {
     // What the estimators answer for a window without a pitch.
     static constexpr float kNoPitch = 1.0f;
@@ -22,6 +26,10 @@ struct KTViewUpdate {
     // The measured frequency the steps come from, Hz.
     float frequency = kNoPitch;
     std::optional<std::vector<float>> amplitudes;
+    // Empty: the views name the string themselves.
+    std::string note;
+    // None: the views judge by the deviation alone.
+    std::optional<bool> inTune;
 
     // False for a window without a pitch, whose steps say nothing.
     bool hasPitch() const;

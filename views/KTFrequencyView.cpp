@@ -6,6 +6,7 @@
 #include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tuning/KTViewUpdate.h"
+#include "views/KTDisplayTrace.h"
 #include "views/KTGradientView.h"
 #include "views/KTMeterScale.h"
 
@@ -289,6 +290,9 @@ void KTFrequencyView::setNeedsDisplayInRect(const QRect& rect) {
 void KTFrequencyView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawRect(painter, event->rect());
+    if (KTDisplayTrace* trace = KTDisplayTrace::shared())
+        trace->paintedFrame(parked_ ? std::nullopt
+                                    : std::optional<double>(double(motion_.position()) * 100.0));
 }
 
 const QPixmap& KTFrequencyView::scaleImage() {

@@ -3,10 +3,13 @@
 #include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
 #include "tuning/KTViewUpdate.h"
+#include "views/KTDisplayTrace.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -34,6 +37,19 @@ QString signedCents(long cents) {
 QFont sizedFont(QFont font, double pixels, bool bold) {
     font.setPixelSize(std::max(1, int(std::lround(pixels))));
     font.setBold(bold);
+    return font;
+}
+
+// The font of `pixels` for `text`, smaller where the text would not fit
+// `width` otherwise.
+QFont fittedFont(const QFont& base, double pixels, bool bold, const QString& text, double width) {
+    QFont font = sizedFont(base, pixels, bold);
+    for (int tries = 0; tries < 8 && !text.isEmpty(); ++tries) {
+        const double advance = QFontMetricsF(font).horizontalAdvance(text);
+        if (advance <= width || font.pixelSize() <= 1)
+            break;
+        font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * width / advance))));
+    }
     return font;
 }
 
@@ -86,17 +102,31 @@ void KTReadoutView::setTexts(const KTViewUpdate& reading) {
         note_.clear();
         cents_.clear();
         frequency_.clear();
+        if (KTDisplayTrace* trace = KTDisplayTrace::shared())
+            trace->setReading(QString(), std::nullopt, "none");
         return;
     }
     const long cents = std::lround(double(reading.steps) * 100.0);
-    state_ = std::labs(cents) <= kInTuneCents ? State::inTune
-             : cents > 0                      ? State::sharp
-                                              : State::flat;
+    const bool withinTune = std::labs(cents) <= kInTuneCents;
+    // Unconfirmed, a reading within the tolerance is not yet in tune: it
+    // reads flat or sharp by its sign.
+    if (withinTune && reading.inTune.value_or(true))
+        state_ = State::inTune;
+    else
+        state_ = reading.steps > 0.0f ? State::sharp : State::flat;
     const size_t string = size_t(reading.string);
-    note_ = reading.string >= 0 && string < names_.size() ? names_[string]
-                                                          : QString::number(reading.string + 1);
+    if (!reading.note.empty())
+        note_ = QString::fromStdString(reading.note);
+    else
+        note_ = reading.string >= 0 && string < names_.size() ? names_[string]
+                                                              : QString::number(reading.string + 1);
     cents_ = signedCents(cents);
     frequency_ = QLocale().toString(reading.frequency, 'f', 1) + " Hz";
+    if (KTDisplayTrace* trace = KTDisplayTrace::shared())
+        trace->setReading(note_, cents,
+                          state_ == State::inTune  ? "in tune"
+                          : state_ == State::sharp ? "sharp"
+                                                   : "flat");
 }
 
 QString KTReadoutView::stateText() const {
@@ -123,6 +153,25 @@ QSize KTReadoutView::minimumSizeHint() const {
 
 // Three columns: the note name large on the left, the cents above the
 // frequency in the middle, the state (and the reference pitch) on the right.
+// Sizes follow the height, and each text shrinks to its column where the
+// column is too narrow for it.
+std::vector<KTReadoutView::DrawnText> KTReadoutView::layoutTexts() const {
+    const double w = width(), h = height(), pad = std::min(0.16 * h, 0.04 * w);
+    const QFont base = font();
+    std::vector<DrawnText> texts;
+    auto add = [&](const QString& text, const QRectF& box, double pixels, bool bold) {
+        texts.push_back({text, box, fittedFont(base, pixels, bold, text, box.width())});
+    };
+    add(note_, QRectF(pad, 0.06 * h, 0.26 * w - pad, 0.88 * h), 0.62 * h, true);
+    add(cents_, QRectF(0.27 * w, 0.08 * h, 0.42 * w, 0.54 * h), 0.36 * h, true);
+    add(frequency_, QRectF(0.27 * w, 0.64 * h, 0.42 * w, 0.28 * h), 0.2 * h, false);
+    add(stateText(),
+        QRectF(0.70 * w, 0.06 * h, 0.30 * w - pad, reference_.isEmpty() ? 0.88 * h : 0.58 * h),
+        0.24 * h, true);
+    add(reference_, QRectF(0.70 * w, 0.64 * h, 0.30 * w - pad, 0.28 * h), 0.16 * h, false);
+    return texts;
+}
+
 void KTReadoutView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -132,29 +181,20 @@ void KTReadoutView::paintEvent(QPaintEvent*) {
     painter.setBrush(inTune ? kInTuneFill : palette().color(QPalette::Base));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6.0, 6.0);
 
-    const double w = width(), h = height(), pad = 0.16 * h;
     const QColor text = inTune ? QColor(Qt::white) : palette().color(QPalette::Text);
     const QColor quiet = inTune ? QColor(255, 255, 255, 215) : kQuietText;
-    const QFont base = font();
-
-    painter.setPen(text);
-    painter.setFont(sizedFont(base, 0.62 * h, true));
-    painter.drawText(QRectF(pad, 0, 0.30 * w - pad, h), Qt::AlignLeft | Qt::AlignVCenter, note_);
-
-    painter.setFont(sizedFont(base, 0.36 * h, true));
-    painter.drawText(QRectF(0.30 * w, 0.08 * h, 0.40 * w, 0.54 * h),
-                     Qt::AlignHCenter | Qt::AlignBottom, cents_);
-    painter.setPen(quiet);
-    painter.setFont(sizedFont(base, 0.2 * h, false));
-    painter.drawText(QRectF(0.30 * w, 0.64 * h, 0.40 * w, 0.28 * h),
-                     Qt::AlignHCenter | Qt::AlignTop, frequency_);
-
-    painter.setPen(inTune ? QColor(Qt::white) : kOffText);
-    painter.setFont(sizedFont(base, 0.24 * h, true));
-    painter.drawText(QRectF(0.70 * w, 0, 0.30 * w - pad, reference_.isEmpty() ? h : 0.66 * h),
-                     Qt::AlignRight | Qt::AlignVCenter, stateText());
-    painter.setPen(quiet);
-    painter.setFont(sizedFont(base, 0.16 * h, false));
-    painter.drawText(QRectF(0.62 * w, 0.62 * h, 0.38 * w - pad, 0.3 * h),
-                     Qt::AlignRight | Qt::AlignVCenter, reference_);
+    const QColor state = inTune ? QColor(Qt::white) : kOffText;
+    const std::vector<DrawnText> texts = layoutTexts();
+    const std::array<std::pair<QColor, Qt::Alignment>, 5> looks{{
+        {text, Qt::AlignLeft | Qt::AlignVCenter},
+        {text, Qt::AlignHCenter | Qt::AlignBottom},
+        {quiet, Qt::AlignHCenter | Qt::AlignTop},
+        {state, Qt::AlignRight | Qt::AlignVCenter},
+        {quiet, Qt::AlignRight | Qt::AlignVCenter},
+    }};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        painter.setPen(looks[i].first);
+        painter.setFont(texts[i].font);
+        painter.drawText(texts[i].box, looks[i].second, texts[i].text);
+    }
 }

@@ -2,11 +2,15 @@
 // The main window's reading, large enough to read from a metre away: the
 // note name of the target string, the deviation in whole cents with its
 // sign, the measured frequency with one decimal, and whether the string is
-// sharp, flat or in tune (within two cents: the whole panel turns green).
-// Blank while there is no pitch, never a stale number. Readings arrive
-// through the view-update notification, as the needle's do; the controller
-// gives the tuning's note names and the reference pitch, shown when it is
-// not 440 Hz. Main thread only.
+// sharp, flat or in tune (within two cents, confirmed by the controller
+// where it says so: the whole panel turns green). Blank while there is no
+// pitch, never a stale number. Readings arrive through the view-update
+// notification, as the needle's do; the controller gives the tuning's note
+// names (or the note with each reading) and the reference pitch, shown when
+// it is not 440 Hz. The texts grow with the view and shrink to fit their
+// column, so that none is ever cut. Main thread only.
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -41,6 +45,14 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // Each text as it is drawn at the present size: its box and its font.
+    struct DrawnText {
+        QString text;
+        QRectF box;
+        QFont font;
+    };
+    std::vector<DrawnText> layoutTexts() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -216,6 +216,10 @@
         <translation>A4 = %1 Hz</translation>
     </message>
     <message>
+        <source>cents</source>
+        <translation>Cent</translation>
+    </message>
+    <message>
         <source>Freeze</source>
         <translation>Einfrieren</translation>
     </message>

@@ -1,9 +1,11 @@
 #include "ViewTestSupport.h"
+#include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
 #include "tuning/KTViewUpdate.h"
 #include "views/KTReadoutView.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,3 +155,61 @@ TEST(ReadoutView, RepaintsOnlyTheLinesAReadingChanges) {
     reading.string = 2;
     EXPECT_EQ(paintedAfter(reading), view.rect()) << "another note";
 }
+
+namespace {
+
+struct LongestCase {
+    const char* locale;
+    float steps;
+    float frequency;
+    const char* cents;
+};
+
+class ReadoutFit : public ::testing::TestWithParam<LongestCase> {
+protected:
+    void TearDown() override { KTInstallTranslation("en"); }
+};
+
+// The longest readings, in English and German, at the smallest size the
+// window gives the readout: every text keeps its sign, unit and plural and
+// lies whole inside its own column.
+TEST_P(ReadoutFit, TheLongestValuesFitAtTheSmallestSize) {
+    ASSERT_TRUE(KTInstallTranslation(GetParam().locale));
+    KTReadoutView view;
+    view.setNoteNames(kNames);
+    view.setReferencePitch(415.3f);
+    view.resize(view.minimumSizeHint());
+    KTViewUpdate reading;
+    reading.string = 1;
+    reading.note = "C#4";
+    reading.steps = GetParam().steps;
+    reading.frequency = GetParam().frequency;
+    view.showReading(reading);
+    EXPECT_EQ(view.centsText(), QString::fromUtf8(GetParam().cents));
+    const auto texts = view.layoutTexts();
+    ASSERT_EQ(texts.size(), 5u);
+    for (const auto& text : texts) {
+        const QFontMetricsF metrics(text.font);
+        EXPECT_LE(metrics.horizontalAdvance(text.text), text.box.width() + 0.5)
+            << text.text.toStdString();
+        EXPECT_LE(metrics.height(), text.box.height() + 0.5) << text.text.toStdString();
+        EXPECT_TRUE(QRectF(view.rect()).contains(text.box)) << text.text.toStdString();
+        EXPECT_GE(text.font.pixelSize(), 9) << "still readable: " << text.text.toStdString();
+    }
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
+                << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Longest, ReadoutFit,
+                         ::testing::Values(LongestCase{"en", -24.0f, 1000.0f, "\u22122400 cents"},
+                                           LongestCase{"en", 24.0f, 1000.0f, "+2400 cents"},
+                                           LongestCase{"de", -24.0f, 1000.0f, "\u22122400 Cent"},
+                                           LongestCase{"de", 24.0f, 1000.0f, "+2400 Cent"}),
+                         [](const auto& info) {
+                             return std::string(info.param.locale) +
+                                    (info.param.steps < 0 ? "Flat" : "Sharp");
+                         });
+
+} // namespace

@@ -8,4 +8,6 @@ FRETLY = {
     "Sharp": ("Sharp", "Zu hoch"),
     "Flat": ("Flat", "Zu tief"),
     "A4 = %1 Hz": ("A4 = %1 Hz", "A4 = %1 Hz"),
+    # The unit under the centre of the needle's fine scale.
+    "cents": ("cents", "Cent"),
 }
