@@ -1,5 +1,6 @@
 #include "app/KTAppController.h"
 
+#include "audio/KTAudioDeviceReader.h"
 #include "audio/KTAudioNotifications.h"
 #include "framework/KTLog.h"
 #include "framework/KTMainThread.h"
@@ -7,16 +8,21 @@
 #include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tuning/KTViewUpdate.h"
+#include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningResult.h"
+#include "tuning/worker/KTTuningThread.h"
 #include "ui_MainWindow.h"
+#include "views/KTDisplayTrace.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTReadoutView.h"
 #include "views/KTStatusBarView.h"
+#include "views/KTStrobeView.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMainWindow>
 #include <QVBoxLayout>
+#include <cmath>
 
 bool KTAppController::initializeClass() {
     KTPreferencesManager::registerStandardDefaults();
@@ -28,8 +34,14 @@ KTAppController::KTAppController()
     : menus_({[this] { return strings_.isInAutomode(); },
               [this] { return strings_.selectedGuitarString(); },
               [this] { return icon_.isInDockTuning(); }}),
-      strings_({[this](unsigned string) { tuning_.setSelectedGuitarString(string); },
-                [this] { menus_.updateMenuState(); }}),
+      strings_({[this](unsigned string) {
+                    tuning_.setSelectedGuitarString(string);
+                    applyDisplayMode();
+                },
+                [this] {
+                    applyDisplayMode();
+                    menus_.updateMenuState();
+                }}),
       devices_([this] { restartTuningThreadWithSteps(0); }),
       icon_([this] { menus_.updateMenuState(); }),
       spectrum_(std::make_shared<KTSpectrumPresenter>(
@@ -55,6 +67,7 @@ void KTAppController::loadMainWindow() {
     readoutView_ = new KTReadoutView;
     statusBarView_ = new KTStatusBarView;
     status_.build(statusBarView_);
+    buildMeterControls();
     attachCollaborators();
     connectMenus();
     awakeFromNib();
@@ -131,20 +144,23 @@ void KTAppController::awakeFromNib() {
     };
     placeIn(ui_->readoutPlaceholderView, readoutView_);
     placeIn(ui_->mainPlaceholderView, frequencyView_);
+    ui_->mainPlaceholderView->layout()->addWidget(strobeView_);
     placeIn(ui_->statusBarPlaceholderView, statusBarView_);
     frequencyView_->awakeFromNib();
     const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
     tuning_.setReferencePitch(prefs.referencePitch());
+    display_.setReferencePitch(tuning_.referencePitch());
     readoutView_->setReferencePitch(tuning_.referencePitch());
 
     strings_.setIsInAutomode(prefs.isInAutoMode());
     ui_->autotuneButton->setChecked(isInAutomode());
     devices_.setPreferedDevice();
     devices_.updateDevicePopUp();
-    strings_.updateStringMatrix();
-    strings_.updateStringMenuItems();
+    showNames();
     for (QAbstractButton* cell : stringMatrix()->buttons())
         cell->setEnabled(!isInAutomode());
+    applyDisplayMode();
+    applyMeterPreferences();
 
     if (!prefs.debug())
         window_->menuBar()->removeAction(debugMenuItem());
@@ -157,6 +173,16 @@ void KTAppController::applicationDidFinishLaunching() {
     // A device-list change announced during start-up may have made a worker
     // already: the restart replaces it.
     restartTuningThreadWithSteps(0);
+    if (KTDisplayTrace* trace = KTDisplayTrace::shared())
+        trace->setInputClock([this, alive = std::weak_ptr<int>(lifeToken_)] {
+            if (!alive.lock())
+                return 0.0;
+            const auto& worker = tuning_.worker();
+            if (!worker || !worker->frequency())
+                return 0.0;
+            const KTAudioDeviceReader* reader = worker->frequency()->reader();
+            return reader ? reader->secondsDelivered() : 0.0;
+        });
 }
 
 void KTAppController::applicationWillTerminate() {
@@ -169,16 +195,53 @@ void KTAppController::restartTuningThreadWithSteps(float steps) {
     tuning_.restartWorker(steps, devices_.device(), weak_from_this());
 }
 
-void KTAppController::tuningDidChange() {
+// The names follow the detune everywhere: buttons, menus, readout, status bar.
+void KTAppController::showNames() {
+    strings_.setDetune(int(std::lround(tuning_.detunedSteps())));
     strings_.updateStringMatrix();
     strings_.updateStringMenuItems();
+    display_.setTuning(strings_.shownStringNames(), 0);
+    updateTuningPopUp();
+}
+
+void KTAppController::tuningDidChange() {
     restartTuningThreadWithSteps(0);
+    showNames();
+}
+
+void KTAppController::detunedStepsChanged(float steps) {
+    tuning_.setDetunedSteps(steps);
+    showNames();
+}
+
+void KTAppController::setIsInChromaticMode(bool flag) {
+    if (flag == isInChromaticMode())
+        return;
+    KTPreferencesManager::sharedInstance().setIsChromatic(flag);
+    applyDisplayMode();
+    menus_.updateMenuState();
+}
+
+// Chromatic mode stands above the two string modes.
+void KTAppController::applyDisplayMode() {
+    const bool chromatic = KTPreferencesManager::sharedInstance().isChromatic();
+    const KTDisplayModel::Mode mode = chromatic        ? KTDisplayModel::Mode::chromatic
+                                      : isInAutomode() ? KTDisplayModel::Mode::automatic
+                                                       : KTDisplayModel::Mode::manual;
+    if (mode != display_.mode() || mode == KTDisplayModel::Mode::manual)
+        display_.setMode(mode, selectedGuitarString());
+    if (stringMatrix())
+        strings_.setChromatic(chromatic);
+    if (chromaticMenuItem_)
+        chromaticMenuItem_->setChecked(chromatic);
 }
 
 void KTAppController::preferencesDidChange() {
+    applyMeterPreferences();
     tuning_.takeUpEstimator();
     if (readoutView_ && tuning_.takeUpReferencePitch())
         readoutView_->setReferencePitch(tuning_.referencePitch());
+    display_.setReferencePitch(tuning_.referencePitch());
 }
 
 void KTAppController::registerNotifications() {
@@ -211,15 +274,7 @@ void KTAppController::deregisterNotifications() {
 static_assert(KTViewUpdate::kNoPitch == KTPitchEstimator::kNoPitch);
 
 void KTAppController::updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) {
-    KTViewUpdate update;
-    update.frequency = result->frequency();
-    if (isInAutomode()) {
-        update.string = result->autoNote();
-        update.steps = result->autoDifference();
-    } else {
-        update.string = static_cast<int>(selectedGuitarString());
-        update.steps = result->differenceForGuitarNote();
-    }
+    KTViewUpdate update = display_.updateForResult(*result, selectedGuitarString());
     if (isAmplitudesWindowShown())
         update.amplitudes = result->amplitudes();
     KTLogWithLogLevel(9, "View update: string %d steps %f", update.string, update.steps);
@@ -230,7 +285,9 @@ void KTAppController::updateViewWithNotification(const KTNotification& notificat
     const KTViewUpdate update = KTViewUpdate::fromNotification(notification);
     if (!fullscreenOn() && stringMatrix())
         strings_.selectStringCell(update.string);
-    status_.showReading(update.string, update.steps, strings_.shownStringNames());
+    if (KTDisplayTrace* trace = KTDisplayTrace::shared())
+        trace->setString(update.string >= 0 ? std::optional<int>(update.string) : std::nullopt);
+    status_.showReading(update);
     if (isInDockTuning())
         drawApplicationIconForSteps(update.steps);
 }

@@ -11,6 +11,7 @@
 // KTTuningThreadDelegate says; preferences written on another thread are
 // taken up on the main one.
 #include "app/KTDevicePicker.h"
+#include "app/KTDisplayModel.h"
 #include "app/KTFullScreenPresenter.h"
 #include "app/KTIconTuner.h"
 #include "app/KTMenuState.h"
@@ -32,6 +33,9 @@
 
 class KTFrequencyView;
 class KTReadoutView;
+class KTStrobeView;
+class QAction;
+class QLabel;
 class KTStatusBarView;
 class KTTuningResult;
 class QCheckBox;
@@ -71,7 +75,7 @@ public:
     static void visitWebsite() { KTUpdateLauncher::visitWebsite(); }
 
     // The preferences window's changes to the running analysis.
-    void detunedStepsChanged(float steps) override { tuning_.setDetunedSteps(steps); }
+    void detunedStepsChanged(float steps) override;
     void minAmplitudeChanged(float value) override { tuning_.setMinAmplitude(value); }
     void minHarmonicChanged(float value) override { tuning_.setMinHarmonic(value); }
     void tuningDidChange() override;
@@ -147,6 +151,15 @@ public:
     QString deviceReadout() const { return status_.deviceText(); }
     QString readingReadout() const { return status_.readingText(); }
     KTFrequencyView* frequencyView() const { return frequencyView_; }
+    KTStrobeView* strobeView() const { return strobeView_; }
+    QComboBox* tuningPopUp() const { return tuningPopUp_; }
+    QAction* chromaticMenuItem() const { return chromaticMenuItem_; }
+    QAction* strobeMenuItem() const { return strobeMenuItem_; }
+    QAction* fineScaleMenuItem() const { return fineScaleMenuItem_; }
+    // "Any note": the target is the nearest equal-tempered note, not a string.
+    bool isInChromaticMode() const { return display_.mode() == KTDisplayModel::Mode::chromatic; }
+    void setIsInChromaticMode(bool flag);
+    const KTDisplayModel& displayModel() const { return display_; }
     KTReadoutView* readoutView() const { return readoutView_; }
     KTStatusBarView* statusBarView() const { return statusBarView_; }
     QAction* stringMenuItem(int index) const { return strings_.stringMenuItem(index); }
@@ -211,4 +224,20 @@ private:
     KTUpdateLauncher update_;
     // Lets calls queued to the main thread notice that the controller has gone.
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
+
+    // What each result shows: the reading filter, detuned names, chromatic mode.
+    KTDisplayModel display_;
+    void applyDisplayMode();
+    void showNames();
+    // The meter's menus and the tuning pop-up (KTAppController+Meter.cpp).
+    void buildMeterControls();
+    void updateTuningPopUp();
+    void applyMeterPreferences();
+    QAction* needleMenuItem_ = nullptr;
+    QAction* strobeMenuItem_ = nullptr;
+    QAction* fineScaleMenuItem_ = nullptr;
+    QAction* chromaticMenuItem_ = nullptr;
+    QComboBox* tuningPopUp_ = nullptr;
+    QLabel* detuneLabel_ = nullptr;
+    KTStrobeView* strobeView_ = nullptr;
 };

@@ -1,10 +1,12 @@
 #include "app/KTStatusReadout.h"
 
 #include "framework/KTLocalizedString.h"
+#include "tuning/KTViewUpdate.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <cmath>
+#include <limits>
 
 void KTStatusReadout::build(QWidget* statusBar) {
     auto* layout = new QHBoxLayout(statusBar);
@@ -46,4 +48,11 @@ void KTStatusReadout::showReading(int string, float steps, const std::vector<std
         deviation = KTLocalizedQString("%1 cents")
                         .arg(QString::asprintf("%+ld", cents).replace('-', QChar(0x2212)));
     reading_->setText(KTLocalizedQString("String %1: %2").arg(name, deviation));
+}
+
+void KTStatusReadout::showReading(const KTViewUpdate& update) {
+    const bool named = !update.note.empty();
+    const float steps = update.hasPitch() ? update.steps : std::numeric_limits<float>::infinity();
+    showReading(named ? 0 : update.string, steps,
+                named ? std::vector<std::string>{update.note} : std::vector<std::string>{});
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QLabel;
+struct KTViewUpdate;
 class QWidget;
 
 class KTStatusReadout {
@@ -17,6 +18,9 @@ public:
     QString readingText() const;
     // "String A2: −9 cents", the string named as the selector shows it.
     void showReading(int string, float steps, const std::vector<std::string>& names);
+    // The reading as the views get it: named by its "note", and "no clear
+    // tone" without a pitch.
+    void showReading(const KTViewUpdate& update);
 
 private:
     QLabel* device_ = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/KTLocalizedString.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
+#include "tuning/tones/KTNoteNames.h"
 #include "views/KTReadoutView.h"
 
 #include <QAction>
@@ -27,10 +28,13 @@ void keepDisabledTextColor(QPushButton* cell) {
     cell->setPalette(palette);
 }
 
-std::vector<std::string> currentStringNames() {
+std::vector<std::string> currentStringNames(int detune) {
     const auto description = KTTuningManager::sharedInstance().tuningDescriptionForTuningName(
         KTPreferencesManager::sharedInstance().tuningName());
-    return description ? description->names : std::vector<std::string>{};
+    std::vector<std::string> names = description ? description->names : std::vector<std::string>{};
+    for (std::string& name : names)
+        name = KTTransposedNoteName(name, detune);
+    return names;
 }
 
 } // namespace
@@ -106,7 +110,7 @@ void KTStringSelection::stringSelectionDidChange(QObject* sender) {
 }
 
 void KTStringSelection::updateStringMatrix() {
-    shownStringNames_ = currentStringNames();
+    shownStringNames_ = currentStringNames(detune_);
     std::vector<QString> shown;
     for (const std::string& name : shownStringNames_)
         shown.push_back(QString::fromStdString(KTLocalizedString(name)));
@@ -119,7 +123,7 @@ void KTStringSelection::updateStringMatrix() {
 }
 
 void KTStringSelection::updateStringMenuItems() {
-    const auto names = currentStringNames();
+    const auto names = currentStringNames(detune_);
     const QString format = KTLocalizedQString("String %@");
     for (size_t i = 0; i < 6 && i < names.size(); ++i) {
         const QString title =
@@ -130,6 +134,22 @@ void KTStringSelection::updateStringMenuItems() {
 }
 
 void KTStringSelection::selectStringCell(int tag) {
-    if (QAbstractButton* cell = stringMatrix_->button(tag))
+    if (QAbstractButton* cell = stringMatrix_->button(tag)) {
         cell->setChecked(true);
+        return;
+    }
+    if (QAbstractButton* checked = stringMatrix_->checkedButton()) {
+        stringMatrix_->setExclusive(false);
+        checked->setChecked(false);
+        stringMatrix_->setExclusive(true);
+    }
+}
+
+void KTStringSelection::setChromatic(bool chromatic) {
+    chromatic_ = chromatic;
+    for (QAbstractButton* cell : stringMatrix_->buttons())
+        cell->setEnabled(!chromatic && !isInAutomode_);
+    controls_.autoSwitch->setEnabled(!chromatic);
+    if (chromatic)
+        selectStringCell(-1);
 }

@@ -48,8 +48,13 @@ public:
     // The tuning's note names on the cells, the readout and the menu items.
     void updateStringMatrix();
     void updateStringMenuItems();
-    // Lights the cell of the detected string.
+    // Lights the cell of the detected string; a tag of no cell (-1: no
+    // string) lights none.
     void selectStringCell(int tag);
+    // The names shown are the tuning's moved by the detune.
+    void setDetune(int semitones) { detune_ = semitones; }
+    // "Any note": no string can be chosen and the automatic switch rests.
+    void setChromatic(bool chromatic);
     // The note names the selector shows, kept for the status bar readout so
     // that a reading does not read the tuning files again.
     const std::vector<std::string>& shownStringNames() const { return shownStringNames_; }
@@ -67,4 +72,6 @@ private:
     std::vector<std::string> shownStringNames_;
     bool isInAutomode_ = false;
     unsigned selectedGuitarString_ = 0;
+    int detune_ = 0;
+    bool chromatic_ = false;
 };

@@ -30,6 +30,7 @@ public:
     const std::shared_ptr<KTTuningThread>& worker() const { return thread_; }
 
     void setDetunedSteps(float steps);
+    float detunedSteps() const { return detunedSteps_; }
     void setMinAmplitude(float value);
     void setMinHarmonic(float value);
     void setSelectedGuitarString(unsigned string);

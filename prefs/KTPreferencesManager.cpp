@@ -63,6 +63,7 @@ void KTPreferencesManager::registerStandardDefaults() {
         {kKTNeedleScaleKey, QString("semitones")},
         {kKTNeedleDampingKey, QString("normal")},
         {kKTMeterStyleKey, QString("needle")},
+        {kKTIsChromaticKey, false},
     });
 }
 
@@ -192,6 +193,13 @@ KTMeterStyle KTPreferencesManager::meterStyle() const {
 }
 void KTPreferencesManager::setMeterStyle(KTMeterStyle style) {
     defaults().setString(style == KTMeterStyle::strobe ? "strobe" : "needle", kKTMeterStyleKey);
+}
+
+bool KTPreferencesManager::isChromatic() const {
+    return defaults().boolForKey(kKTIsChromaticKey);
+}
+void KTPreferencesManager::setIsChromatic(bool value) {
+    defaults().setBool(value, kKTIsChromaticKey);
 }
 
 float KTPreferencesManager::referencePitch() const {

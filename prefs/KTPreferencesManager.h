@@ -31,6 +31,7 @@ inline constexpr const char* kKTReferencePitchKey = "referencePitch";
 inline constexpr const char* kKTNeedleScaleKey = "needleScale";
 inline constexpr const char* kKTNeedleDampingKey = "needleDamping";
 inline constexpr const char* kKTMeterStyleKey = "meterStyle";
+inline constexpr const char* kKTIsChromaticKey = "isChromatic";
 
 // The needle meter's scale: +-3 semitones (the default) or +-50 cents.
 enum class KTNeedleScale { semitones, cents };
@@ -125,6 +126,9 @@ public:
     KTNeedleDamping needleDamping() const;
     void setNeedleDamping(KTNeedleDamping damping);
     KTMeterStyle meterStyle() const;
+    // "Any note": the nearest note instead of a string of the tuning.
+    bool isChromatic() const;
+    void setIsChromatic(bool value);
     void setMeterStyle(KTMeterStyle style);
 
     // Set from outside the application (e.g. `fretly -debug YES`).

@@ -52,6 +52,26 @@
         <translation>HS</translation>
     </message>
     <message>
+        <source>Needle</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <translation>Stroboskop</translation>
+    </message>
+    <message>
+        <source>Fine Scale (±50 Cents)</source>
+        <translation>Feine Skala (±50 Cent)</translation>
+    </message>
+    <message>
+        <source>Any Note (Chromatic)</source>
+        <translation>Jeder Ton (chromatisch)</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>Die Stimmung, auf die die Saiten gestimmt werden</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -540,7 +560,7 @@
         <translation>„Genau“ misst am genauesten; „Klassisch“ ist das ursprüngliche Verfahren, zum Vergleich mit älteren Messungen</translation>
     </message>
     <message>
-        <source>Shift all six target notes by whole steps</source>
+        <source>Shift all six target notes by whole semitones</source>
         <translation>Alle sechs Zieltöne um ganze Halbtöne verschieben</translation>
     </message>
     <message>
@@ -576,11 +596,11 @@
         <translation>Genauigkeit:</translation>
     </message>
     <message>
-        <source>How far off the tone may be, in steps, before the extended view lights up</source>
+        <source>How far off the tone may be, in semitones, before the extended view lights up</source>
         <translation>Wie weit der Ton in Halbtönen abweichen darf, bevor die erweiterte Anzeige aufleuchtet</translation>
     </message>
     <message>
-        <source> steps</source>
+        <source> semitones</source>
         <translation> Halbtöne</translation>
     </message>
     <message>

@@ -52,6 +52,26 @@
         <translation>BS</translation>
     </message>
     <message>
+        <source>Needle</source>
+        <translation>Needle</translation>
+    </message>
+    <message>
+        <source>Strobe</source>
+        <translation>Strobe</translation>
+    </message>
+    <message>
+        <source>Fine Scale (±50 Cents)</source>
+        <translation>Fine Scale (±50 Cents)</translation>
+    </message>
+    <message>
+        <source>Any Note (Chromatic)</source>
+        <translation>Any Note (Chromatic)</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>The tuning the strings are tuned to</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -81,19 +101,19 @@
     </message>
     <message>
         <source>1 step up</source>
-        <translation>1 step up</translation>
+        <translation>1 semitone up</translation>
     </message>
     <message>
         <source>1 step down</source>
-        <translation>1 step down</translation>
+        <translation>1 semitone down</translation>
     </message>
     <message>
         <source>%1 steps up</source>
-        <translation>%1 steps up</translation>
+        <translation>%1 semitones up</translation>
     </message>
     <message>
         <source>%1 steps down</source>
-        <translation>%1 steps down</translation>
+        <translation>%1 semitones down</translation>
     </message>
     <message>
         <source>%1 pt</source>
@@ -508,8 +528,8 @@
         <translation>Precise is the most accurate; Classic is the original method, for comparing with older readings</translation>
     </message>
     <message>
-        <source>Shift all six target notes by whole steps</source>
-        <translation>Shift all six target notes by whole steps</translation>
+        <source>Shift all six target notes by whole semitones</source>
+        <translation>Shift all six target notes by whole semitones</translation>
     </message>
     <message>
         <source>Needle color:</source>
@@ -544,12 +564,12 @@
         <translation>Precision:</translation>
     </message>
     <message>
-        <source>How far off the tone may be, in steps, before the extended view lights up</source>
-        <translation>How far off the tone may be, in steps, before the extended view lights up</translation>
+        <source>How far off the tone may be, in semitones, before the extended view lights up</source>
+        <translation>How far off the tone may be, in semitones, before the extended view lights up</translation>
     </message>
     <message>
-        <source> steps</source>
-        <translation> steps</translation>
+        <source> semitones</source>
+        <translation> semitones</translation>
     </message>
     <message>
         <source>Sensitivity:</source>

@@ -11,10 +11,10 @@ FRETLY = {
     "Set Update Preferences": ("Set Update Preferences", "Einstellungen zur Aktualisierung"),
     # Detune and needle thickness pop-ups; the colour panel.
     "None": ("None", "Keine"),
-    "1 step up": ("1 step up", "1 Halbton höher"),
-    "1 step down": ("1 step down", "1 Halbton tiefer"),
-    "%1 steps up": ("%1 steps up", "%1 Halbtöne höher"),
-    "%1 steps down": ("%1 steps down", "%1 Halbtöne tiefer"),
+    "1 step up": ("1 semitone up", "1 Halbton höher"),
+    "1 step down": ("1 semitone down", "1 Halbton tiefer"),
+    "%1 steps up": ("%1 semitones up", "%1 Halbtöne höher"),
+    "%1 steps down": ("%1 semitones down", "%1 Halbtöne tiefer"),
     "%1 pt": ("%1 pt", "%1 pt"),
     "Colors": ("Colors", "Farben"),
     "Precise": ("Precise", "Genau"),
@@ -88,7 +88,7 @@ CONTEXTS = {
         "Precise is the most accurate; Classic is the original method, for comparing with older readings":
             "„Genau“ misst am genauesten; „Klassisch“ ist das ursprüngliche Verfahren, zum "
             "Vergleich mit älteren Messungen",
-        "Shift all six target notes by whole steps": "Alle sechs Zieltöne um ganze Halbtöne verschieben",
+        "Shift all six target notes by whole semitones": "Alle sechs Zieltöne um ganze Halbtöne verschieben",
         "Needle color:": "Zeigerfarbe:",
         "Color of the needle": "Farbe des Zeigers",
         "Background color:": "Hintergrundfarbe:",
@@ -99,9 +99,9 @@ CONTEXTS = {
             "Einen Streifen unter dem Zeiger aufleuchten lassen, wenn der Ton um mehr als die "
             "Genauigkeit abweicht",
         "Precision:": "Genauigkeit:",
-        "How far off the tone may be, in steps, before the extended view lights up":
+        "How far off the tone may be, in semitones, before the extended view lights up":
             "Wie weit der Ton in Halbtönen abweichen darf, bevor die erweiterte Anzeige aufleuchtet",
-        " steps": " Halbtöne",
+        " semitones": " Halbtöne",
         "Sensitivity:": "Empfindlichkeit:",
         "Low": "Niedrig",
         "High": "Hoch",
