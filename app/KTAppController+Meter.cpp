@@ -37,11 +37,11 @@ void KTAppController::buildMeterControls() {
         item->setCheckable(true);
         styles->addAction(item);
     }
-    needleMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    strobeMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    needleMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
+    strobeMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     fineScaleMenuItem_ = ui_->windowMenu->addAction(KTLocalizedQString("Fine Scale (±50 Cents)"));
     fineScaleMenuItem_->setCheckable(true);
-    fineScaleMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_3));
+    fineScaleMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(needleMenuItem_, &QAction::triggered, this,
             [] { KTPreferencesManager::sharedInstance().setMeterStyle(KTMeterStyle::needle); });
     connect(strobeMenuItem_, &QAction::triggered, this,
@@ -54,7 +54,7 @@ void KTAppController::buildMeterControls() {
     ui_->tuningMenu->addSeparator();
     chromaticMenuItem_ = ui_->tuningMenu->addAction(KTLocalizedQString("Any Note (Chromatic)"));
     chromaticMenuItem_->setCheckable(true);
-    chromaticMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    chromaticMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     connect(chromaticMenuItem_, &QAction::triggered, this,
             [this](bool on) { setIsInChromaticMode(on); });
 

@@ -287,7 +287,7 @@ void KTAppController::updateViewWithNotification(const KTNotification& notificat
         strings_.selectStringCell(update.string);
     if (KTDisplayTrace* trace = KTDisplayTrace::shared())
         trace->setString(update.string >= 0 ? std::optional<int>(update.string) : std::nullopt);
-    status_.showReading(update);
+    status_.showReading(update, strings_.shownStringNames());
     if (isInDockTuning())
         drawApplicationIconForSteps(update.steps);
 }

@@ -50,9 +50,10 @@ void KTStatusReadout::showReading(int string, float steps, const std::vector<std
     reading_->setText(KTLocalizedQString("String %1: %2").arg(name, deviation));
 }
 
-void KTStatusReadout::showReading(const KTViewUpdate& update) {
+void KTStatusReadout::showReading(const KTViewUpdate& update,
+                                  const std::vector<std::string>& names) {
     const bool named = !update.note.empty();
     const float steps = update.hasPitch() ? update.steps : std::numeric_limits<float>::infinity();
     showReading(named ? 0 : update.string, steps,
-                named ? std::vector<std::string>{update.note} : std::vector<std::string>{});
+                named ? std::vector<std::string>{update.note} : names);
 }

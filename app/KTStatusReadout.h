@@ -20,7 +20,7 @@ public:
     void showReading(int string, float steps, const std::vector<std::string>& names);
     // The reading as the views get it: named by its "note", and "no clear
     // tone" without a pitch.
-    void showReading(const KTViewUpdate& update);
+    void showReading(const KTViewUpdate& update, const std::vector<std::string>& names);
 
 private:
     QLabel* device_ = nullptr;

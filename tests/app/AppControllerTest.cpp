@@ -160,6 +160,7 @@ TEST_P(DispatchTest, ViewUpdateCarriesStringAndStepsByMode) {
     QApplication::processEvents();
     ViewUpdates updates;
     auto result = std::make_shared<KTTuningResult>(4, -0.3f, 1.5f);
+    result->setFrequency(110.0f);
     result->setAmplitudes(std::vector<float>{1, 2, 3});
     controller->updateViewsWithTuningResult(result);
     ASSERT_EQ(updates.notes.size(), 1u);
@@ -191,7 +192,8 @@ TEST_F(AppControllerTest, StatusBarNamesTheInputAndTheDeviationInCents) {
                                                           {-76.0f, "String A2: no clear tone"}};
     for (const auto& [steps, text] : cases) {
         KTNotificationCenter::defaultCenter().postNotification(
-            kKTViewsShouldUpdate, controller.get(), {{"string", 1}, {"steps", steps}});
+            kKTViewsShouldUpdate, controller.get(),
+            {{"string", 1}, {"steps", steps}, {"frequency", 110.0f}});
         EXPECT_EQ(controller->readingReadout(), text) << steps;
     }
 }

@@ -60,10 +60,12 @@ TEST_F(ReadoutTest, TheReferencePitchMovesTheTargetsAndIsShown) {
     launch();
     KTReadoutView* readout = controller->readoutView();
     EXPECT_EQ(readout->referenceText(), "A4 = 442 Hz");
-    ASSERT_TRUE(waitForPitch());
+    // Green once two readings agree.
+    EXPECT_TRUE(processEventsUntil([&] {
+        return readout->state() == KTReadoutView::State::inTune;
+    })) << "110.5 Hz is A2 at 442";
     controller->stopTuningThread();
     EXPECT_EQ(readout->noteText(), "A2");
-    EXPECT_EQ(readout->state(), KTReadoutView::State::inTune) << "110.5 Hz is A2 at 442";
 
     prefs().setReferencePitch(440.0f);
     EXPECT_TRUE(readout->referenceText().isEmpty());

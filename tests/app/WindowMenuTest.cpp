@@ -34,6 +34,7 @@ protected:
     static void post(float steps, std::optional<std::vector<float>> amplitudes = {}) {
         KTViewUpdate update;
         update.steps = steps;
+        update.frequency = 110.0f;
         update.amplitudes = std::move(amplitudes);
         KTPostViewUpdate(nullptr, update);
     }
@@ -95,6 +96,8 @@ TEST_F(WindowMenuTest, MenusShowTheStateAfterLaunchShortcutsAndTheDockMenu) {
 TEST_F(WindowMenuTest, TheExtendedViewLightsTheStripOfTheSideOfTheDeviation) {
     prefs().setShowExtendedView(true);
     prefs().setExtendedPrecision(0.1f);
+    // Ticked by hand, as fast as the loop goes: the glide moves per tick.
+    prefs().setNeedleDamping(KTNeedleDamping::smooth);
     launchShown();
     KTFrequencyView* meter = controller->frequencyView();
     ASSERT_NE(meter->leftView(), nullptr);
