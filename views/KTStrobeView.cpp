@@ -85,14 +85,20 @@ void KTStrobeView::showReading(const KTViewUpdate& reading) {
     wakeIfMoving();
 }
 
+// A hidden strobe (the needle is shown) keeps its phase but never ticks.
 void KTStrobeView::wakeIfMoving() {
-    if (timer_ && !paused_ && isMoving())
+    if (timer_ && !paused_ && isVisible() && isMoving())
         timer_->resume();
+}
+
+void KTStrobeView::showEvent(QShowEvent*) {
+    lastTick_ = clock_();
+    wakeIfMoving();
 }
 
 void KTStrobeView::tick() {
     const double now = clock_();
-    if (!isMoving()) {
+    if (!isMoving() || !isVisible()) {
         if (timer_)
             timer_->invalidate();
         lastTick_ = now;

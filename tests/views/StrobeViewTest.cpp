@@ -43,6 +43,7 @@ struct StrobeTest : ::testing::Test {
 // Right when sharp, left when flat, in proportion; still within 0.1 cent
 // and without a pitch, with the timer stopped.
 TEST_F(StrobeTest, BandsDriftWithTheDeviationAndStandStillInTune) {
+    view.show();
     show(10.0f);
     EXPECT_TRUE(view.timer()->isValid());
     const double sharp = drift();
