@@ -115,7 +115,8 @@ void KTMeterScale::drawCentTicks(QPainter& painter, const QRect& bounds, const Q
 
 void KTMeterScale::drawCentNumbers(QPainter& painter, const QRect& bounds, const QColor& color) {
     const int h = bounds.height();
-    const int size = std::max(int(h * 0.09), 8);
+    // Numbers 10 cents apart must not run into each other on a narrow meter.
+    const int size = std::max(std::min(int(h * 0.09), bounds.width() / 36), 8);
     painter.setFont(scaleFont(size));
     painter.setPen(color);
     for (int cents = -kLastCentLabel; cents <= kLastCentLabel; cents += kCentLabelSpacing) {
