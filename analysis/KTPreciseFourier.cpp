@@ -58,8 +58,12 @@ constexpr double kPartialWeightExponent = 0.5;
 // the lower octave's family.
 constexpr double kLowerOctaveShare = 0.6;
 constexpr double kLowerOctaveExplains = 0.6;
-// The last window's pitch holds against a candidate an octave, a twelfth or
-// two octaves from it while it keeps kContinuityShare of that one's salience.
+// A note read at the lower octave keeps it while its own partials explain
+// kLowerOctaveExplainsTracked of the rest; one read at the upper octave
+// keeps it while its salience is the higher. The last window's pitch holds
+// against a candidate a twelfth or two octaves from it while it keeps
+// kContinuityShare of that one's salience.
+constexpr double kLowerOctaveExplainsTracked = 0.3;
 constexpr double kContinuityShare = 0.75;
 constexpr double kRelatedCents = 50.0;
 
@@ -326,6 +330,12 @@ void KTPreciseFourier::findPeaks() {
         if (p.held)
             humming |= mainsBases(p.frequency);
     std::erase_if(peaks_, [humming](const Peak& p) { return p.held && (p.mains & humming); });
+    // A window that has nothing before it cannot tell: the grids whose hum
+    // or buzz line is there may be humming.
+    unsure_ = 0;
+    if (lastPower_.empty())
+        for (const Peak& p : peaks_)
+            unsure_ |= mainsBases(p.frequency);
 }
 
 // The peak nearest to `frequency` within `cents` of it, if any.
@@ -386,21 +396,29 @@ std::optional<KTPreciseFourier::Candidate> KTPreciseFourier::choose() {
     if (!(best.salience > 0.0))
         return std::nullopt;
 
-    const double half = best.frequency / 2;
-    if (half >= lowest) {
-        double total = 0.0;
-        for (const Peak& p : peaks_)
-            total += p.strength;
-        const Candidate lower = evaluate(half);
-        const double gained = lower.explained - best.explained;
-        if (gained > 0.0 && lower.salience >= kLowerOctaveShare * best.salience &&
-            gained >= kLowerOctaveExplains * (total - best.explained))
+    // The octave: the lower one when its own partials say so, the last
+    // window's when the evidence is not clearly against it.
+    const auto lastNear = [this](double f) {
+        return lastPitch_ && std::abs(centsBetween(f, *lastPitch_)) <= kRelatedCents;
+    };
+    const Candidate top = best;
+    if (best.frequency / 2 >= lowest) {
+        const Candidate lower = evaluate(best.frequency / 2);
+        if (takesLowerOctave(best, lower, lastNear(lower.frequency)) &&
+            !(lastNear(best.frequency) && best.salience >= lower.salience))
             best = lower;
     }
+    if (lastNear(2 * top.frequency)) {
+        const Candidate upper = evaluate(2 * top.frequency);
+        if (upper.salience >= top.salience || !takesLowerOctave(upper, top, false))
+            best = upper;
+    }
 
+    // The last window's pitch holds against a candidate a twelfth or two
+    // octaves from it while it keeps kContinuityShare of that one's salience.
     if (lastPitch_) {
         const double apart = centsBetween(best.frequency, *lastPitch_);
-        for (double ratio : {2.0, 3.0, 4.0}) {
+        for (double ratio : {3.0, 4.0}) {
             const double related = 1200.0 * std::log2(ratio);
             if (std::abs(std::abs(apart) - related) > kRelatedCents)
                 continue;
@@ -412,6 +430,71 @@ std::optional<KTPreciseFourier::Candidate> KTPreciseFourier::choose() {
         }
     }
     return best;
+}
+
+// Whether the octave below `upper` is the note: it keeps most of the
+// salience, and its partials of its own (the peaks it explains that `upper`
+// does not) explain kLowerOctaveExplains of what `upper` leaves
+// unexplained, with the evidence floor added so that a noise peak or two
+// cannot make an octave; kLowerOctaveExplainsTracked of it, without the
+// floor, when the last window read the lower octave. What another
+// note explains as well does not count: the partials of a string ringing a
+// fifth or a fourth away land on the odd partials of the octave below (B3's
+// second on the third of E3, under an E4), but that string has partials of
+// its own that the octave below leaves out, and a string's own odd
+// partials, however weak, are the multiples of no other note.
+bool KTPreciseFourier::takesLowerOctave(const Candidate& upper, const Candidate& lower,
+                                        bool tracked) const {
+    if (!(lower.salience >= kLowerOctaveShare * upper.salience))
+        return false;
+    const auto inFamily = [](const Peak& p, double f) {
+        const double h = std::round(p.frequency / f);
+        return h >= 1 && h <= kMaxPartials &&
+               std::abs(centsBetween(p.frequency, h * f)) <= kMatchCents;
+    };
+    // Up to the lower octave's last partial: what the upper candidate leaves
+    // unexplained, and what of it the lower octave explains; a line on a
+    // grid that may be humming is no evidence for it.
+    const double top = (kMaxPartials + 0.5) * lower.frequency;
+    double left = 0.0, gained = 0.0;
+    for (const Peak& p : peaks_) {
+        if (p.frequency > top || inFamily(p, upper.frequency))
+            continue;
+        left += p.strength;
+        if (inFamily(p, lower.frequency) && !(p.mains & unsure_))
+            gained += p.strength;
+    }
+    // The strongest other note among the peaks that neither explains, with
+    // as much strength in partials of its own as in those it shares with the
+    // lower octave: what it shares does not count for the octave.
+    double covered = 0.0;
+    const double lowest = kLowestPitchHz * (1.0 - kCandidateMargin);
+    const double highest = kHighestPitchHz * (1.0 + kCandidateMargin);
+    for (const Peak& seed : peaks_) {
+        if (seed.frequency > top || inFamily(seed, upper.frequency) ||
+            inFamily(seed, lower.frequency))
+            continue;
+        for (int h = 1; h <= kSeedPartials; ++h) {
+            const double f = seed.frequency / h;
+            if (f < lowest || f > highest)
+                continue;
+            // The lower octave's multiples and subharmonics are its own family.
+            const double ratio = f > lower.frequency ? f / lower.frequency : lower.frequency / f;
+            if (std::abs(centsBetween(ratio, std::round(ratio))) <= kMatchCents)
+                continue;
+            double shared = 0.0, apart = 0.0;
+            for (const Peak& p : peaks_) {
+                if (p.frequency > top || !inFamily(p, f) || inFamily(p, upper.frequency))
+                    continue;
+                (inFamily(p, lower.frequency) ? shared : apart) += p.strength;
+            }
+            if (apart >= shared)
+                covered = std::max(covered, shared);
+        }
+    }
+    if (tracked)
+        return gained - covered > 0.0 && gained - covered >= kLowerOctaveExplainsTracked * left;
+    return gained - covered >= kLowerOctaveExplains * (left + kEvidenceFloor);
 }
 
 std::optional<KTPreciseFourier::Partial> KTPreciseFourier::partial(double frequency, double spacing,

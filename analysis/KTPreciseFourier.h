@@ -104,6 +104,7 @@ private:
     const Peak* peakNear(double frequency, double cents) const;
     Candidate evaluate(double frequency) const;
     std::optional<Candidate> choose();
+    bool takesLowerOctave(const Candidate& upper, const Candidate& lower, bool tracked) const;
     std::optional<Partial> partial(double frequency, double spacing, double cents) const;
     std::optional<double> refine(double estimate) const;
 
@@ -121,6 +122,8 @@ private:
     // spectrum up to topBin_ (empty before the first window).
     std::vector<Peak> peaks_;
     std::vector<double> lastPower_;
+    // The mains grids whose lines may be hum, on a window without a last one.
+    unsigned unsure_ = 0;
     // The last reading and how much its fundamental's family explained.
     std::optional<double> lastPitch_;
     std::optional<double> confidence_;

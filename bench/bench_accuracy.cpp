@@ -2,7 +2,10 @@
 // truth, side by side with aubio's yin (the aubiopitch program of
 // aubio-tools) as a peer, and the cost per window of each estimator.
 //
-// Usage: bench_accuracy [FOLDER]
+// Usage: bench_accuracy [--no-peer] [--only TEXT] [--misses] [FOLDER]
+// --no-peer: without aubio's yin; --only: the conditions whose name holds
+// TEXT, without the clean table; --misses: each window of a condition that
+// the precise estimator reads on a wrong string or without a pitch.
 // FOLDER holds manifest.csv and the WAV files it names (columns "file",
 // "source" and "truth_hz"); without it, $FRETLY_GUITAR_TESTDATA.
 //
@@ -278,6 +281,7 @@ std::vector<float> precisePitches(const std::vector<float>& samples, int rate,
 
 int main(int argc, char** argv) {
     bool peer = true;
+    bool misses = false;
     std::string only;
     int argument = 1;
     for (; argument < argc && argv[argument][0] == '-'; ++argument) {
@@ -286,6 +290,8 @@ int main(int argc, char** argv) {
             peer = false;
         else if (option == "--only" && argument + 1 < argc)
             only = argv[++argument];
+        else if (option == "--misses")
+            misses = true;
     }
     const char* env = std::getenv("FRETLY_GUITAR_TESTDATA");
     const std::string folder = argument < argc ? argv[argument] : env ? env : "";
@@ -400,6 +406,11 @@ int main(int argc, char** argv) {
                 if (aubio)
                     yin.add(index < peerPitches.size() ? peerPitches[index] : 0.0, l.note.truth,
                             stable(l.note));
+                if (misses && !(pitches[index] > 1.5 &&
+                                nearestString(pitches[index]) == nearestString(l.note.truth)))
+                    std::printf("miss %-22s %-40s window %3zu of %3zu: %8.2f Hz, truth %7.2f Hz\n",
+                                condition.name.c_str(), l.note.file.c_str(), index, pitches.size(),
+                                pitches[index], l.note.truth);
             }
         }
         printConditionRow(condition.name, "precise", precise);

@@ -139,6 +139,36 @@ TEST(PreciseFourierTest, WeakOddPartialsKeepTheLowerOctave) {
     }
 }
 
+// Another string ringing a fourth or a fifth away puts partials on the odd
+// partials of the octave below the note (B3's second on E3's third, under
+// an E4), but it has partials of its own that the octave below leaves out:
+// the note keeps its octave, window after window. The same peaks from the
+// note's own odd partials (nothing else there) take it down.
+TEST(PreciseFourierTest, AnotherStringRingingIsNoOctaveBelow) {
+    struct Case {
+        double note, neighbour;
+    };
+    for (const Case c : {Case{329.6276, 246.9417}, Case{246.9417, 329.6276},
+                         Case{195.9977, 146.8324}, Case{110.0, 146.8324}}) {
+        SCOPED_TRACE(testing::Message() << c.note << " Hz with " << c.neighbour << " Hz");
+        KTPreciseFourier fourier(44100.0f);
+        for (int w = 0; w < 4; ++w) {
+            const double level = std::pow(10.0, -w / 20.0);
+            std::vector<Partial> partials;
+            for (int h = 1; h <= 6; ++h) {
+                partials.push_back({h * c.note, level * 0.4 / h, 0.9 * h + w});
+                partials.push_back({h * c.neighbour, level * 0.07 / h, 1.7 * h});
+            }
+            // A room's noise, 40 dB under the note, sets the floor the
+            // partials are judged against.
+            const auto window =
+                withWhiteNoise(testsignal::tone(partials, 44100), 40.0, unsigned(w + 1));
+            EXPECT_NEAR(cents(fourier.frequencyFromBuffer(window.data(), kN), c.note), 0.0, 1.0)
+                << "window " << w;
+        }
+    }
+}
+
 // A real string's partials lie above the harmonic series (here by the
 // stretch of a steel string, B = 1e-4); the player tunes the fundamental,
 // and the reading stays on it rather than on the partials' average.
