@@ -114,6 +114,7 @@ bool KTAudioDeviceReader::readSamples() {
     device_->deviceStop();
     localBufferCount_.store(0, std::memory_order_relaxed);
     frequency_ = fourier_->frequencyFromBuffer(localBuffer_.get(), kWindowLength);
+    confidence_ = fourier_->confidence();
     KTLogWithLogLevel(9, "Get Freq: %f", frequency_);
     return true;
 }

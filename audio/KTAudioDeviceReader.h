@@ -47,6 +47,9 @@ public:
     // wait at once. None: only the deadline ends it.
     void setRunFlag(std::shared_ptr<const KTRunFlag> flag) { runFlag_ = std::move(flag); }
     float frequency() const { return frequency_; }
+    // How sure the estimator was of frequency(), 0 to 1; nothing without a
+    // pitch or from an estimator that does not weigh its readings.
+    std::optional<double> confidence() const { return confidence_; }
     // The spectrum of the window that gave frequency().
     std::optional<std::vector<float>> amplitudes();
 
@@ -110,6 +113,7 @@ private:
     // Set once a wait has missed its deadline, so that a silent input is
     // logged once and not at every deadline.
     bool stalled_ = false;
+    std::optional<double> confidence_;
 };
 
 // The reader's I/O procedure; the client data is the reader. Copies the

@@ -23,9 +23,10 @@ const Mode kModes[] = {
     {"--list-devices", "--list-devices  describe every input device", KTRunListDevicesCommand},
     {"--listen",
      "--listen [--count N] [--device UID] [--tuning NAME] [--string N] [--estimator E]\n"
-     "         [--json]\n"
+     "         [--json] [--verbose]\n"
      "      tune in the terminal: one line per reading; in manual mode\n"
-     "      (-isInAutoMode NO) against string N (0-5, default 0)",
+     "      (-isInAutoMode NO) against string N (0-5, default 0); --verbose\n"
+     "      and --json add the estimator's confidence",
      KTRunListenCommand},
 };
 

@@ -1,8 +1,9 @@
 // fretly --listen [--count N] [--device UID] [--tuning NAME] [--string N]
-// [--estimator precise|classic] [--json]: runs the tuning worker on an input device and prints each
-// result as the tuner shows it, in the stored mode: automatically the string found and the
-// deviation from it; in manual mode (-isInAutoMode NO) the deviation from the string given by
-// --string. Needs no display; Ctrl-C or SIGTERM ends it at once, with one line and the
+// [--estimator precise|classic] [--json] [--verbose]: runs the tuning worker on an input device and
+// prints each result as the tuner shows it, in the stored mode: automatically the string found and
+// the deviation from it; in manual mode (-isInAutoMode NO) the deviation from the string given by
+// --string. --verbose ends each text line with the estimator's confidence; JSON lines always
+// hold it. Needs no display; Ctrl-C or SIGTERM ends it at once, with one line and the
 // shell's status for the signal.
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDevice.h"
@@ -43,6 +44,7 @@ struct ListenOptions {
     std::optional<unsigned> string;                // none: string 0
     std::optional<KTPitchEstimatorKind> estimator; // none: the stored one
     KTReadingFormat format = KTReadingFormat::text;
+    bool verbose = false;
 };
 
 std::optional<unsigned long> parseNumber(const std::string& text, unsigned long min,
@@ -66,6 +68,8 @@ std::optional<ListenOptions> parse(const std::vector<std::string>& arguments) {
         const bool hasValue = i + 1 < arguments.size();
         if (a == "--json") {
             options.format = KTReadingFormat::json;
+        } else if (a == "--verbose") {
+            options.verbose = true;
         } else if (a == "--count" && hasValue) {
             options.count = parseNumber(arguments[++i], 1, ~0ul);
             if (!options.count)
@@ -150,7 +154,8 @@ public:
                   std::shared_ptr<KTAudioDevice> device, bool isInAutoMode)
         : options_(options), tuning_(tuning), device_(std::move(device)),
           isInAutoMode_(isInAutoMode), source_(device_->deviceUID().value_or("")),
-          printer_(options.format, "device") {}
+          printer_(options.format, "device",
+                   options.verbose || options.format == KTReadingFormat::json) {}
 
     int run() {
         auto delegate = std::make_shared<KTListenDelegate>(
@@ -178,7 +183,7 @@ private:
             isInAutoMode_ ? result.autoDifference() : result.differenceForGuitarNote();
         const double time = std::chrono::duration<double>(lastReading_ - start_).count();
         printer_.print({source_, readings_, time, result.frequency(), string,
-                        tuning_.noteName(string), steps, std::nullopt});
+                        tuning_.noteName(string), steps, result.confidence()});
         if (++readings_ == options_.count.value_or(0))
             finish(0);
     }

@@ -68,7 +68,14 @@ TEST_P(ListenReadingsTest, EachResultIsOneClassifiedReading) {
         const QStringList keys = r.keys();
         EXPECT_EQ(std::set<QString>(keys.begin(), keys.end()),
                   (std::set<QString>{"device", "window", "time", "frequency", "string", "note",
-                                     "steps", "cents"}));
+                                     "steps", "cents", "confidence"}));
+        // The classic estimator does not weigh its readings.
+        if (c.options.contains("classic")) {
+            EXPECT_TRUE(r["confidence"].isNull());
+        } else {
+            EXPECT_GE(r["confidence"].toDouble(), 0.35);
+            EXPECT_LE(r["confidence"].toDouble(), 1.0);
+        }
         EXPECT_FALSE(r["device"].toString().isEmpty());
         EXPECT_EQ(r["window"].toInt(), i);
         EXPECT_GT(r["time"].toDouble(), previousTime);
@@ -121,6 +128,18 @@ TEST(ListenTextTest, LinesShowTheDeviceTheReadingAndTheSignedDeviation) {
         const QRegularExpressionMatch m = line.match(run.out[i]);
         ASSERT_TRUE(m.hasMatch()) << run.out[i].toStdString();
         EXPECT_EQ(m.captured(1).toInt(), i);
+    }
+}
+
+TEST(ListenTextTest, VerboseLinesEndInTheConfidence) {
+    const FretlyRun run = runFretly({"--listen", "--demo", "--count", "2", "--verbose"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
+    ASSERT_EQ(run.out.size(), 2);
+    const QRegularExpression line("\\tstring 0\\tE2\\t.*\\tconfidence (0\\.\\d\\d|1\\.00)$");
+    for (const QString& text : run.out) {
+        const QRegularExpressionMatch m = line.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        EXPECT_GE(m.captured(1).toDouble(), 0.35);
     }
 }
 

@@ -31,6 +31,7 @@ bool KTFrequency::refreshAllData() {
         return false;
     frequency_ = reader_->frequency();
     hasOnset_ = KTWindowHasOnset(reader_->buffer(), KTAudioDeviceReader::kWindowLength);
+    confidence_ = reader_->confidence();
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     float frequency() const { return frequency_; }
     // Whether the window that gave frequency() holds a note's onset.
     bool hasOnset() const { return hasOnset_; }
+    // The estimator's confidence in frequency(), 0 to 1, if it gave one.
+    std::optional<double> confidence() const { return confidence_; }
     // The power spectrum of the window that gave frequency().
     std::optional<std::vector<float>> amplitudes();
 
@@ -77,4 +79,5 @@ private:
     std::shared_ptr<KTAudioDeviceReader> reader_;
     float frequency_ = 0.0f;
     bool hasOnset_ = false;
+    std::optional<double> confidence_;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The outcome of one measurement: the measured frequency, the string found
 // automatically, the deviation from it and from the string selected by the
-// user, and the power spectrum when it was asked for. Written by the worker thread before it is
-// handed over, read only by the main thread afterwards.
+// user, the estimator's confidence, and the power spectrum when it was asked
+// for. Written by the worker thread before it is handed over, read only by
+// the main thread afterwards.
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     int autoNote() const { return autoNote_; }
     float autoDifference() const { return autoDifference_; }
     float differenceForGuitarNote() const { return differenceForGuitarNote_; }
+    // 0 to 1; nothing without a pitch or from the classic estimator.
+    std::optional<double> confidence() const { return confidence_; }
     const std::optional<std::vector<float>>& amplitudes() const { return amplitudes_; }
     // Whether the window holds a note's onset (KTWindowHasOnset).
     bool hasOnset() const { return hasOnset_; }
@@ -24,6 +27,7 @@ public:
     void setAutoNote(int note) { autoNote_ = note; }
     void setAutoDifference(float steps) { autoDifference_ = steps; }
     void setDifferenceForGuitarNote(float steps) { differenceForGuitarNote_ = steps; }
+    void setConfidence(std::optional<double> confidence) { confidence_ = confidence; }
     void setAmplitudes(std::optional<std::vector<float>> amplitudes);
 
 private:
@@ -31,6 +35,7 @@ private:
     int autoNote_ = 0;
     float autoDifference_ = 0.0f;
     float differenceForGuitarNote_ = 0.0f;
+    std::optional<double> confidence_;
     std::optional<std::vector<float>> amplitudes_;
     bool hasOnset_ = false;
 };

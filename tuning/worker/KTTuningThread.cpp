@@ -154,6 +154,7 @@ void KTTuningThread::deliver() {
         frequency_->differenceForGuitarNote(selectedString_.load()));
     result->setFrequency(frequency_->frequency());
     result->setHasOnset(frequency_->hasOnset());
+    result->setConfidence(frequency_->confidence());
     if (shouldSetArray_.load())
         result->setAmplitudes(frequency_->amplitudes());
     KTMainThread::perform(
