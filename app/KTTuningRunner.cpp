@@ -13,7 +13,8 @@ std::optional<KTToneList> KTTuningRunner::standardFrequenciesForSteps(float step
 }
 
 // A worker already running is stopped and replaced, never left running
-// beside the new one on the same device.
+// beside the new one on the same device. The new one starts with the stored
+// thresholds, which the preferences window's sliders show.
 void KTTuningRunner::restartWorker(float steps, const std::shared_ptr<KTAudioDevice>& device,
                                    std::weak_ptr<KTTuningThreadDelegate> delegate) {
     releaseWorker();
@@ -22,6 +23,8 @@ void KTTuningRunner::restartWorker(float steps, const std::shared_ptr<KTAudioDev
                                      std::move(delegate));
     pitchEstimator_ = KTPreferencesManager::sharedInstance().pitchEstimator();
     thread_->setPitchEstimator(pitchEstimator_);
+    thread_->setMinAmplitude(KTPreferencesManager::sharedInstance().minAmplitude());
+    thread_->setMinHarmonic(KTPreferencesManager::sharedInstance().minHarmonic());
     thread_->setShouldSetArray(deliversSpectrum_);
     startWorker();
 }

@@ -20,7 +20,8 @@ public:
     static std::optional<KTToneList> standardFrequenciesForSteps(float steps);
 
     // Stops the worker and makes and starts a new one: on `device`, the
-    // targets shifted by `steps`, results to `delegate` on the main thread.
+    // targets shifted by `steps`, the stored estimator and thresholds,
+    // results to `delegate` on the main thread.
     void restartWorker(float steps, const std::shared_ptr<KTAudioDevice>& device,
                        std::weak_ptr<KTTuningThreadDelegate> delegate);
     void startWorker();

@@ -161,8 +161,11 @@ public:
         auto delegate = std::make_shared<KTListenDelegate>(
             options_.string.value_or(0), [this](const KTTuningResult& r) { show(r); });
         const auto worker = KTTuningThread::create(0, tuning_.tones(), device_, delegate);
-        worker->setPitchEstimator(
-            options_.estimator.value_or(KTPreferencesManager::sharedInstance().pitchEstimator()));
+        const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
+        worker->setPitchEstimator(options_.estimator.value_or(prefs.pitchEstimator()));
+        // The thresholds the window's preferences show, as the window's worker has them.
+        worker->setMinAmplitude(prefs.minAmplitude());
+        worker->setMinHarmonic(prefs.minHarmonic());
         QTimer checks;
         QObject::connect(&checks, &QTimer::timeout, [this] { check(); });
         checks.start(kCheckInterval);

@@ -5,6 +5,7 @@
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
 #include "tuning/KTViewUpdate.h"
+#include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningResult.h"
 #include "tuning/worker/KTTuningThread.h"
 
@@ -86,6 +87,30 @@ TEST_F(AppControllerTest, AWorkerMadeBeforeLaunchingIsStoppedByTheLaunch) {
     EXPECT_NE(controller->tuningThread(), early.lock());
     EXPECT_TRUE(early.expired() || !early.lock()->isLoopRunning());
     EXPECT_TRUE(controller->tuningThread()->isLoopRunning());
+}
+
+// The preferences window shows the stored thresholds, so the worker the
+// launch makes (and the one a device change makes) applies them.
+TEST_F(AppControllerTest, WorkersStartWithTheStoredThresholds) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    prefs().setMinAmplitude(1e30f);
+    prefs().setMinHarmonic(7.5f);
+    launch();
+    ASSERT_TRUE(controller->tuningThread());
+    EXPECT_EQ(controller->tuningThread()->minAmplitude(), 1e30f);
+    EXPECT_EQ(controller->tuningThread()->minHarmonic(), 7.5f);
+    const KTFrequency* analysis = controller->tuningThread()->frequency();
+    ASSERT_TRUE(analysis);
+    EXPECT_EQ(analysis->minAmplitude(), 1e30f);
+    EXPECT_EQ(analysis->minHarmonic(), 7.5f);
+
+    // A new tuning makes a new worker, with what is stored then.
+    prefs().setMinAmplitude(3.0f);
+    const std::weak_ptr<KTTuningThread> first = controller->tuningThread();
+    controller->tuningDidChange();
+    ASSERT_NE(controller->tuningThread(), first.lock());
+    EXPECT_EQ(controller->tuningThread()->frequency()->minAmplitude(), 3.0f);
+    EXPECT_EQ(controller->tuningThread()->frequency()->minHarmonic(), 7.5f);
 }
 
 // Mode, string, detuning and thresholds reach the running worker without a
