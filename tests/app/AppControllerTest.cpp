@@ -93,15 +93,15 @@ TEST_F(AppControllerTest, AWorkerMadeBeforeLaunchingIsStoppedByTheLaunch) {
 // launch makes (and the one a device change makes) applies them.
 TEST_F(AppControllerTest, WorkersStartWithTheStoredThresholds) {
     hardware->addDevice(liveInput("in", "Line In"));
-    prefs().setMinAmplitude(1e30f);
+    prefs().setMinAmplitude(10.0f);
     prefs().setMinHarmonic(7.5f);
     launch();
     ASSERT_TRUE(controller->tuningThread());
-    EXPECT_EQ(controller->tuningThread()->minAmplitude(), 1e30f);
+    EXPECT_EQ(controller->tuningThread()->minAmplitude(), 10.0f);
     EXPECT_EQ(controller->tuningThread()->minHarmonic(), 7.5f);
     const KTFrequency* analysis = controller->tuningThread()->frequency();
     ASSERT_TRUE(analysis);
-    EXPECT_EQ(analysis->minAmplitude(), 1e30f);
+    EXPECT_EQ(analysis->minAmplitude(), 10.0f);
     EXPECT_EQ(analysis->minHarmonic(), 7.5f);
 
     // A new tuning makes a new worker, with what is stored then.

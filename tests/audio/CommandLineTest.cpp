@@ -1,6 +1,7 @@
 // fretly --list-devices and --listen on the virtual backend.
 #include "AudioTestSupport.h"
 #include "cli/KTCommandLine.h"
+#include "prefs/KTPreferencesManager.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -30,12 +31,12 @@ template <typename Call> std::pair<int, std::string> captureStdout(Call&& call) 
     return {status, out};
 }
 
-KTVirtualRender sine110(double rate) {
+KTVirtualRender sine110(double rate, double amplitude = 0.5) {
     auto phase = std::make_shared<double>(0);
     return [=](float* out, uint32_t frames, uint32_t channels) {
         for (uint32_t f = 0; f < frames; ++f, *phase += 2 * 3.141592653589793 * 110 / rate)
             for (uint32_t c = 0; c < channels; ++c)
-                out[f * channels + c] = float(0.5 * std::sin(*phase));
+                out[f * channels + c] = float(amplitude * std::sin(*phase));
     };
 }
 
@@ -89,6 +90,32 @@ TEST_F(CommandLineTest, ListenPrintsOneLinePerWindow) {
         EXPECT_NEAR(std::stod(frequency), 110.0, 3.0) << line;
     }
     EXPECT_EQ(count, 2);
+}
+
+// The preferences window shows the stored minimum amplitude, and --listen
+// measures with it: a faint note that the built-in threshold lets through
+// has no pitch under the highest one.
+TEST_F(CommandLineTest, ListenAppliesTheStoredMinimumAmplitude) {
+    int argc = 1;
+    char name[] = "fretly_audio_cli_tests";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    KTMainThread::setQueue(std::make_shared<KTQtMainThreadQueue>());
+    KTVirtualDevice faint = KTVirtualInput("faint", "Faint", 1, 48000);
+    faint.render = sine110(48000, 5e-4);
+    faint.pacing = KTVirtualPacing::RealTime;
+    add(faint);
+    for (const float stored : {kKTDefaultMinAmplitude, kKTMaximumMinAmplitude}) {
+        SCOPED_TRACE(stored);
+        KTPreferencesManager::sharedInstance().setMinAmplitude(stored);
+        const auto [status, out] = captureStdout([] {
+            return KTRunListenCommand({"--count", "2", "--device", "faint", "--json"});
+        });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out.find("\"frequency\":null") == std::string::npos,
+                  stored == kKTDefaultMinAmplitude)
+            << out;
+    }
 }
 
 TEST_F(CommandLineTest, ListenRefusesBadOptionsAndUnknownDevices) {

@@ -143,26 +143,6 @@ TEST(ListenTextTest, VerboseLinesEndInTheConfidence) {
     }
 }
 
-// The preferences window shows the stored minimum amplitude, and --listen
-// measures with it: nothing reaches a threshold of 1e30.
-TEST(ListenThresholdTest, TheStoredMinimumAmplitudeApplies) {
-    const auto sample = guitarSample("fluidr3_p24_n45_b0_r48000.wav");
-    ASSERT_TRUE(sample);
-    for (const QStringList& input :
-         {QStringList{"--demo"}, QStringList{"--input-file", sample->path}}) {
-        SCOPED_TRACE(input.join(' ').toStdString());
-        const FretlyRun run = runFretly(
-            QStringList{"--listen", "--json", "--count", "2", "-minAmplitude", "1e30"} + input);
-        ASSERT_EQ(run.exitCode, 0) << run.err.join('\n').toStdString();
-        const std::vector<QJsonObject> readings = jsonLines(run.out);
-        ASSERT_EQ(readings.size(), 2u);
-        for (const QJsonObject& r : readings) {
-            EXPECT_TRUE(r["frequency"].isNull()) << r["frequency"].toDouble();
-            EXPECT_TRUE(r["confidence"].isNull());
-        }
-    }
-}
-
 class ListenStopTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ListenStopTest, ASignalEndsTheRunWithOneLineAndTheSignalsStatus) {
