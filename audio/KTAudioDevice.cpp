@@ -322,6 +322,10 @@ bool KTAudioDevice::canSetDataSourceForRecordDirection() const {
         "setting data source");
     if (!status)
         return false;
+    // A device without data sources (a source without ports) answers that
+    // it has no such property: not an error.
+    if (*status == kAudioHardwareUnknownPropertyError)
+        return false;
     if (*status) {
         KTLogErrors("Received Error while getting data sources: %@", KTAudioStatusName(*status));
         return false;
@@ -441,7 +445,9 @@ std::string KTAudioDevice::description() const {
     s += KTFormat("DeviceID:                                    %d\n", mDeviceID);
     s += KTFormat("Name:                                        %@\n", text(deviceName()));
     s += KTFormat("UID:                                         %@\n", text(deviceUID()));
-    s += KTFormat("Manufacturer:                                %@\n", text(deviceManufacturer()));
+    // Most sound-server sources name no vendor.
+    s += KTFormat("Manufacturer:                                %@\n",
+                  deviceManufacturer().value_or("unknown"));
     s += KTFormat("Sample rate:                                 %5.1f\n", sampleRate());
     s += KTFormat("Record channels:                             %u\n", channelsForDirection(1));
     s += KTFormat("Playback channels:                           %u\n", channelsForDirection(0));

@@ -70,8 +70,9 @@ KTAudioDeviceReader::Wait KTAudioDeviceReader::waitForFullWindow() {
             if (currentBufferCount() != kWindowLength &&
                 std::chrono::steady_clock::now() >= deadline) {
                 if (!std::exchange(stalled_, true))
-                    KTLogErrors("No full window from the input device within %d ms",
-                                int(kWindowDeadline.count()));
+                    KTLogWarning(KTLogCategory::audio,
+                                 "No full window from the input device %@ within %d ms",
+                                 device_->deviceName().value_or(""), int(kWindowDeadline.count()));
                 return Wait::Failed;
             }
         }
@@ -97,8 +98,17 @@ void KTAudioDeviceReader::takeUpRequestedEstimator() {
 
 bool KTAudioDeviceReader::readSamples() {
     takeUpRequestedEstimator();
-    if (!device_ || !shouldRun() || !device_->deviceStart())
+    if (!device_ || !shouldRun())
         return false;
+    // The worker tries again at every pass: a device that will not start is
+    // reported once until it starts again.
+    if (!device_->deviceStart()) {
+        if (!std::exchange(startFailed_, true))
+            KTLogWarning(KTLogCategory::audio, "The input device %@ could not be started",
+                         device_->deviceName().value_or(""));
+        return false;
+    }
+    startFailed_ = false;
     switch (waitForFullWindow()) {
     case Wait::Full:
         break;

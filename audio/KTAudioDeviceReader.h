@@ -113,6 +113,7 @@ private:
     // Set once a wait has missed its deadline, so that a silent input is
     // logged once and not at every deadline.
     bool stalled_ = false;
+    bool startFailed_ = false;
     std::optional<double> confidence_;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/KTNotificationCenter.h"
 #include "framework/KTUserDefaults.h"
 
+#include <QLoggingCategory>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -75,6 +76,48 @@ int currentLevel() {
 }
 
 } // namespace
+
+namespace {
+
+// Warnings and above on by default; QT_LOGGING_RULES and the rules files
+// of Qt change that.
+Q_LOGGING_CATEGORY(appCategory, "fretly.app", QtWarningMsg)
+Q_LOGGING_CATEGORY(audioCategory, "fretly.audio", QtWarningMsg)
+Q_LOGGING_CATEGORY(analysisCategory, "fretly.analysis", QtWarningMsg)
+Q_LOGGING_CATEGORY(tuningCategory, "fretly.tuning", QtWarningMsg)
+Q_LOGGING_CATEGORY(prefsCategory, "fretly.prefs", QtWarningMsg)
+Q_LOGGING_CATEGORY(updateCategory, "fretly.update", QtWarningMsg)
+Q_LOGGING_CATEGORY(viewsCategory, "fretly.views", QtWarningMsg)
+
+const QLoggingCategory& loggingCategory(KTLogCategory category) {
+    switch (category) {
+    case KTLogCategory::app:
+        return appCategory();
+    case KTLogCategory::audio:
+        return audioCategory();
+    case KTLogCategory::analysis:
+        return analysisCategory();
+    case KTLogCategory::tuning:
+        return tuningCategory();
+    case KTLogCategory::prefs:
+        return prefsCategory();
+    case KTLogCategory::update:
+        return updateCategory();
+    case KTLogCategory::views:
+        break;
+    }
+    return viewsCategory();
+}
+
+} // namespace
+
+const char* KTLogCategoryName(KTLogCategory category) {
+    return loggingCategory(category).categoryName();
+}
+
+bool ShouldWarn(KTLogCategory category) {
+    return loggingCategory(category).isWarningEnabled();
+}
 
 bool ShouldLog(int level) {
     const int configured = currentLevel();

@@ -27,7 +27,7 @@ void logRefusal(const std::string& key, const std::string& value, const std::str
     static std::set<std::string> refused;
     if (!refused.insert(key + "=" + value).second)
         return;
-    KTLogWrite("Refused " + key + " '" + value + "': using " + instead);
+    KTLogWarning(KTLogCategory::prefs, "Refused %@ '%@': using %@", key, value, instead);
 }
 
 // A stored number outside the range its control offers (a settings file

@@ -37,11 +37,11 @@ std::vector<std::string> tuningFilesIn(const std::string& folder) {
 }
 
 // Every listing reads the folders again, many times per change; a bad file
-// is logged the first time it is met for a reason, not at every listing.
+// is reported the first time it is met for a reason, not at every listing.
 void logSkippedOnce(const std::string& path, const std::string& whyNot) {
     static std::set<std::string> logged;
     if (logged.insert(path + '\n' + whyNot).second)
-        KTLog("Skipped tuning file %@: %@", path, whyNot);
+        KTLogWarning(KTLogCategory::prefs, "Skipped tuning file %@: %@", path, whyNot);
 }
 
 // The tunings of the files, each with the path it came from; a later file
@@ -123,7 +123,7 @@ std::optional<KTNoteTable> KTTuningManager::allNamesAndFrequencies() {
     std::string whyNot;
     std::optional<KTNoteTable> table = KTTuningFile::readNoteTable(path, whyNot);
     if (!table)
-        KTLog("Skipped note table %@: %@", path, whyNot);
+        KTLogWarning(KTLogCategory::prefs, "Skipped note table %@: %@", path, whyNot);
     return table;
 }
 
@@ -190,7 +190,8 @@ bool KTTuningManager::addCustomTuning(const KTTuningDescription& description) co
         return false;
     const std::string directory = savedTuningsDirectory();
     if (!KTFileManager::createDirectoryRecursiveAtPath(directory)) {
-        KTLog("Could not create diretory for Tunings (should be %@)", directory);
+        KTLogWarning(KTLogCategory::prefs, "Could not create diretory for Tunings (should be %@)",
+                     directory);
         return false;
     }
     const std::vector<std::string> stored = customFilesNamed(description.name);

@@ -117,7 +117,8 @@ void refuseSetting(const char* key, const std::string& value, const std::string&
     static std::set<std::string> refused;
     std::lock_guard lock(mutex);
     if (refused.insert(std::string(key) + "=" + value).second)
-        KTLogWrite("Refused " + std::string(key) + " '" + value + "': using " + instead);
+        KTLogWarning(KTLogCategory::update, "Refused %@ '%@': using %@", std::string(key), value,
+                     instead);
 }
 
 // One address and nothing else: local part, "@", domain, with none of the
@@ -308,8 +309,9 @@ void KTVersionManager::finishCheck(const Outcome& outcome) {
             KTUserInfo{{kKTNewestVersionKey, std::any(*outcome.newestVersion)}});
     } else {
         const std::string reason = failureReason(outcome);
-        // The launch check says nothing to the user; the log tells why.
-        KTLog("The update check failed: %@", reason);
+        // The launch check says nothing to the user; the log tells why,
+        // whatever the log level.
+        KTLogWarning(KTLogCategory::update, "The update check failed: %@", reason);
         if (alertIfCurrent())
             KTRunAlertPanel(KTLocalizedString("Could not check for updates."), reason,
                             KTLocalizedString("OK"));

@@ -82,7 +82,8 @@ TEST_F(KTAudioDeviceReaderTest, ASilentInputEndsTheReadAtTheDeadlineAndIsLoggedO
     EXPECT_GE(std::chrono::steady_clock::now() - started, KTAudioDeviceReader::kWindowDeadline);
     EXPECT_TRUE(hardware->isRunning(silent->deviceID()));
     EXPECT_FALSE(reader.readSamples());
-    const std::string stall = "No full window from the input device within 5000 ms";
+    const std::string stall =
+        "fretly.audio: warning: No full window from the input device Quiet within 5000 ms";
     const auto messages = log.messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), stall), 1);
 }

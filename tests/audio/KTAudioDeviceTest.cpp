@@ -250,7 +250,7 @@ TEST_F(KTAudioDeviceTest, DescriptionOfADeviceWithoutDataSourcesEndsWithoutLineF
     EXPECT_EQ(device->description(), "DeviceID:                                    1\n"
                                      "Name:                                        USB Mic\n"
                                      "UID:                                         usb\n"
-                                     "Manufacturer:                                (null)\n"
+                                     "Manufacturer:                                unknown\n"
                                      "Sample rate:                                 48000.0\n"
                                      "Record channels:                             1\n"
                                      "Playback channels:                           0\n"
@@ -350,8 +350,8 @@ TEST_F(KTAudioDeviceTest, ReadOnlyOrMissingDataSourcesCannotBeSet) {
 
     auto none = KTAudioDevice::deviceWithID(add(KTVirtualInput("n", "None")));
     EXPECT_FALSE(none->canSetDataSourceForRecordDirection());
-    EXPECT_TRUE(log.contains(
-        "Received Error while getting data sources: kAudioHardwareUnknownPropertyError"));
+    // Having none is no error.
+    EXPECT_FALSE(log.contains("Received Error while getting data sources"));
     EXPECT_EQ(none->dataSourcesForRecordDirection(), Names{});
     EXPECT_EQ(none->dataSourceForRecordDirection(), std::nullopt);
 }

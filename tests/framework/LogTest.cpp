@@ -2,6 +2,7 @@
 #include "tests/support/TestDefaults.h"
 #include "tests/support/TestNames.h"
 
+#include <QLoggingCategory>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <regex>
@@ -56,6 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{5, {"level 1", "level 2", "level 5"}},
                       LevelCase{12, {"level 1", "level 2", "level 5", "level 9"}}),
     [](const auto& info) { return "Level" + testNamePart(info.param.configured); });
+
+// Warnings reach the log at every level, the detail levels only add to
+// them; Qt's logging rules switch a category's warnings off.
+TEST_F(LogTest, WarningsAreWrittenAtEveryLevelUnlessTheRulesSilenceThem) {
+    for (int level : {0, -3, 1, 9}) {
+        store.defaults().setInteger(level, "logLevel");
+        KTLogWarning(KTLogCategory::prefs, "Skipped tuning file %@", std::string("/x.plist"));
+    }
+    EXPECT_EQ(messages(),
+              std::vector<std::string>(4, "fretly.prefs: warning: Skipped tuning file /x.plist"));
+
+    lines.clear();
+    QLoggingCategory::setFilterRules("fretly.update.warning=false");
+    KTLogWarning(KTLogCategory::update, "silenced");
+    KTLogWarning(KTLogCategory::audio, "still shown");
+    QLoggingCategory::setFilterRules("fretly.*.warning=false");
+    KTLogWarning(KTLogCategory::audio, "silenced too");
+    QLoggingCategory::setFilterRules({});
+    EXPECT_EQ(messages(), std::vector<std::string>{"fretly.audio: warning: still shown"});
+    EXPECT_STREQ(KTLogCategoryName(KTLogCategory::update), "fretly.update");
+}
 
 TEST_F(LogTest, LevelChangeTakesEffectWithTheNextMessage) {
     KTLogErrors("before");

@@ -131,3 +131,41 @@ TEST(AnalyzeUnknownTuningTest, FallsBackToTheStandardTuningAndSaysSoOnce) {
 }
 
 } // namespace
+
+// A custom tuning file that cannot be read is skipped and said on stderr by
+// its path, without any log level; the logging rules can silence it.
+struct BrokenFileCase {
+    const char* name;
+    const char* loggingRules; // null: not set
+    bool reported;
+};
+
+class BrokenTuningFileTest : public ::testing::TestWithParam<BrokenFileCase> {};
+
+TEST_P(BrokenTuningFileTest, IsReportedByItsPathAtTheDefaultLogLevel) {
+    FretlyProcess fretly;
+    writeBaritoneTuning(fretly.customTuningsPath());
+    const QString broken = fretly.customTuningsPath() + "/Broken.plist";
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<plist><dict><key>Name</key>");
+    file.close();
+    if (GetParam().loggingRules)
+        fretly.setEnvironment("QT_LOGGING_RULES", GetParam().loggingRules);
+    fretly.start({"--list-tunings"});
+    const FretlyRun run = fretly.finish();
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.join('\n').contains("Baritone B"));
+    const QStringList reports = run.err.filter("Skipped tuning file " + broken + ": ");
+    EXPECT_EQ(reports.size(), GetParam().reported ? 1 : 0) << run.err.join('\n').toStdString();
+    if (GetParam().reported) {
+        EXPECT_TRUE(reports[0].contains("fretly.prefs: warning: ")) << reports[0].toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BrokenTuningFileTest,
+    ::testing::Values(BrokenFileCase{"Default", nullptr, true},
+                      BrokenFileCase{"OtherCategoryOff", "fretly.audio.warning=false", true},
+                      BrokenFileCase{"PrefsOff", "fretly.prefs.warning=false", false}),
+    [](const auto& info) { return std::string(info.param.name); });

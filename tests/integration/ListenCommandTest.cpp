@@ -168,9 +168,13 @@ TEST(ListenSilentTest, ASilentSourceEndsTheRunAndASignalEndsItAtOnce) {
         const FretlyRun run = fretly.finish(30000);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_TRUE(run.out.isEmpty());
-        ASSERT_EQ(run.err.size(), 1) << run.err.join('\n').toStdString();
-        EXPECT_TRUE(run.err[0].contains("no reading from the input device for 10 s"))
+        // The audio layer's warning names the device, the last line the end.
+        ASSERT_EQ(run.err.size(), 2) << run.err.join('\n').toStdString();
+        EXPECT_TRUE(run.err[0].contains("fretly.audio: warning: No full window from the input "
+                                        "device"))
             << run.err[0].toStdString();
+        EXPECT_TRUE(run.err[1].contains("no reading from the input device for 10 s"))
+            << run.err[1].toStdString();
     }
     FretlyProcess fretly;
     fretly.start({"--listen", "--device", "fretly_pipe"});
