@@ -4,6 +4,8 @@
 #include "framework/KTBundle.h"
 #include "framework/KTLocalizedString.h"
 #include "framework/KTLog.h"
+#include "framework/KTNotificationCenter.h"
+#include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
 #include "ui/prefs/KTColorWell.h"
@@ -16,12 +18,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardItemModel>
+#include <QThread>
+#include <QTimer>
 #include <QToolBar>
-#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 
@@ -44,7 +50,9 @@ constexpr int kMaximumDetuneSteps = 6;
 // Needle thicknesses times ten.
 constexpr std::array kNeedleThicknessTags{5, 10, 15, 20, 30, 40, 60};
 
-constexpr int kResizeDurationMs = 160;
+// What a window manager's frame may add above the window (title bar),
+// allowed for when a window is placed before it has a frame.
+constexpr int kAssumedTitleBarHeight = 32;
 
 struct ToolbarEntry {
     const char* identifier;
@@ -109,11 +117,7 @@ void KTPreferencesPanelController::releaseSharedController() {
 KTPreferencesPanelController::KTPreferencesPanelController() = default;
 
 KTPreferencesPanelController::~KTPreferencesPanelController() {
-    // The panes that are not shown have no parent; the shown one goes with
-    // the window.
-    for (QWidget* view : views_)
-        if (view && !view->parent())
-            delete view;
+    KTNotificationCenter::defaultCenter().removeObserver(this);
     setDelegate(nullptr);
     // A check still running answers without this window.
     if (checkNow_)
@@ -140,24 +144,75 @@ QMainWindow* KTPreferencesPanelController::window() {
 
 void KTPreferencesPanelController::showWindow() {
     QMainWindow* w = window();
+    if (!w->isVisible()) {
+        // What changed while the window was hidden (update checking turned
+        // off from the new-version alert, say) shows at once.
+        reloadFromStore();
+        if (!placed_) {
+            placeOnScreen();
+            placed_ = true;
+        }
+    }
     w->show();
     w->raise();
     w->activateWindow();
+    // A window manager may place the window where it does not fit; once it
+    // has its frame it moves wholly onto the screen.
+    QTimer::singleShot(0, this, [this] { keepOnScreen(); });
+}
+
+// Centred over the window that is active (the tuner window, whose menu opened
+// this one), else on the screen; never beyond the screen's edges.
+void KTPreferencesPanelController::placeOnScreen() {
+    QMainWindow* w = window_.get();
+    const QWidget* over = QApplication::activeWindow();
+    if (over == w)
+        over = nullptr;
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect around = over ? over->frameGeometry() : available;
+    QRect frame(QPoint(0, 0), w->size() + QSize(0, kAssumedTitleBarHeight));
+    frame.moveCenter(around.center());
+    w->move(clampedInto(frame, available).topLeft() + QPoint(0, kAssumedTitleBarHeight));
+}
+
+QRect KTPreferencesPanelController::clampedInto(QRect frame, const QRect& available) {
+    frame.moveLeft(std::clamp(frame.left(), available.left(),
+                              std::max(available.left(), available.right() - frame.width() + 1)));
+    frame.moveTop(std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() - frame.height() + 1)));
+    return frame;
+}
+
+void KTPreferencesPanelController::keepOnScreen() {
+    QMainWindow* w = window_.get();
+    if (!w || !w->isVisible() || !w->screen())
+        return;
+    const QRect frame = w->frameGeometry();
+    const QRect inside = clampedInto(frame, w->screen()->availableGeometry());
+    if (inside.topLeft() != frame.topLeft())
+        w->move(w->pos() + (inside.topLeft() - frame.topLeft()));
 }
 
 void KTPreferencesPanelController::awakeFromNib() {
     auto& prefs = KTPreferencesManager::sharedInstance();
     setCurrentTuning(prefs.tuningName());
 
-    // The panes leave the stack of the layout; one at a time becomes the
-    // window's content.
     views_ = {ui_->generalView, ui_->advancedView, ui_->updateView};
-    QWidget* stack = window_->takeCentralWidget();
-    for (QWidget* view : views_) {
-        ui_->panes->removeWidget(view);
-        view->setParent(nullptr);
-    }
-    delete stack;
+    ui_->buttonBox->setContentsMargins(24, 0, 24, 0);
+    connect(ui_->buttonBox, &QDialogButtonBox::rejected, window_.get(), &QWidget::close);
+    // Escape and Ctrl+W (and the desktop's other keys for closing) close the
+    // window, as they close a dialog.
+    auto* closeKeys = new QShortcut(window_.get());
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ControlModifier | Qt::Key_W)})
+        if (!keys.contains(key))
+            keys.append(key);
+    closeKeys->setKeys(keys);
+    connect(closeKeys, &QShortcut::activated, window_.get(), &QWidget::close);
 
     fillDetunePopUp();
     fillNeedleThicknessPopUp();
@@ -174,9 +229,42 @@ void KTPreferencesPanelController::awakeFromNib() {
     }
 
     updateTuningsPopUp();
+    reloadFromStore();
 
-    ui_->needleColorWell->setColor(prefs.needleColor());
-    ui_->backgroundColorWell->setColor(prefs.backgroundColor());
+    connectControls();
+    ui_->tuningPopUp->installEventFilter(this);
+    ui_->detunePopUp->installEventFilter(this);
+    setupToolbar();
+    changeToView(views_[General], false, false);
+    // One size for every pane: the largest one's, so that switching panes
+    // neither moves nor resizes the window.
+    window_->setFixedSize(window_->sizeHint());
+
+    // Values written elsewhere (the menus, the new-version alert, another
+    // run's argument) show while the window is open. The store may post
+    // from another thread; the controls change on this one.
+    KTNotificationCenter::defaultCenter().addObserver(
+        this, kUserDefaultsDidChangeNotification, [this](const KTNotification&) {
+            if (QThread::currentThread() == thread())
+                reloadFromStore();
+            else
+                QMetaObject::invokeMethod(
+                    this, [this] { reloadFromStore(); }, Qt::QueuedConnection);
+        });
+}
+
+// Sets every control to the stored value where it differs, without sending
+// an action: reading the store changes nothing in it. The tuning list
+// selects the stored tuning when it is listed; the detuning is no preference.
+void KTPreferencesPanelController::reloadFromStore() {
+    if (!ui_ || reloading_)
+        return;
+    reloading_ = true;
+    auto& prefs = KTPreferencesManager::sharedInstance();
+    if (ui_->needleColorWell->color() != prefs.needleColor())
+        ui_->needleColorWell->setColor(prefs.needleColor());
+    if (ui_->backgroundColorWell->color() != prefs.backgroundColor())
+        ui_->backgroundColorWell->setColor(prefs.backgroundColor());
 
     setSlider(ui_->minAmplitudeSlider,
               double(sliderMaximum(ui_->minAmplitudeSlider)) - double(prefs.minAmplitude()));
@@ -186,14 +274,13 @@ void KTPreferencesPanelController::awakeFromNib() {
     ui_->drawExtendedButton->setChecked(prefs.showExtendedView());
     ui_->extendedPrecisionStepper->setEnabled(prefs.showExtendedView());
     ui_->extendedPrecisionLabel->setEnabled(prefs.showExtendedView());
-    {
-        const QSignalBlocker blocker(ui_->extendedPrecisionStepper);
-        ui_->extendedPrecisionStepper->setValue(prefs.extendedPrecision());
-    }
-
-    {
-        const QSignalBlocker blocker(ui_->referencePitchStepper);
-        ui_->referencePitchStepper->setValue(prefs.referencePitch());
+    // A value being typed is left alone when it is the stored one.
+    for (const auto& [stepper, value] :
+         {std::pair{ui_->extendedPrecisionStepper, double(prefs.extendedPrecision())},
+          std::pair{ui_->referencePitchStepper, double(prefs.referencePitch())}}) {
+        const QSignalBlocker blocker(stepper);
+        if (stepper->value() != stepper->valueFromText(stepper->textFromValue(value)))
+            stepper->setValue(value);
     }
     ui_->pitchEstimatorPopUp->setCurrentIndex(
         ui_->pitchEstimatorPopUp->findData(int(prefs.pitchEstimator())));
@@ -201,11 +288,16 @@ void KTPreferencesPanelController::awakeFromNib() {
     const int thicknessTag = int(prefs.needleThickness() * 10.0f);
     ui_->needleThicknessPopUp->setCurrentIndex(ui_->needleThicknessPopUp->findData(thicknessTag));
 
-    connectControls();
-    ui_->tuningPopUp->installEventFilter(this);
-    ui_->detunePopUp->installEventFilter(this);
-    setupToolbar();
-    changeToView(views_[General], false, false);
+    if (prefs.tuningName() != currentTuning_) {
+        const int index =
+            ui_->tuningPopUp->findData(QString::fromStdString(prefs.tuningName()), kTuningNameRole);
+        if (index >= 0) {
+            ui_->tuningPopUp->setCurrentIndex(index);
+            setCurrentTuning(prefs.tuningName());
+            updateTuningsControlPopUp();
+        }
+    }
+    reloading_ = false;
 }
 
 void KTPreferencesPanelController::fillDetunePopUp() {
@@ -610,70 +702,22 @@ void KTPreferencesPanelController::toolbarIconClicked(QAction* item) {
 }
 
 QWidget* KTPreferencesPanelController::shownView() const {
-    return window_ ? window_->centralWidget() : nullptr;
+    return ui_ ? ui_->panes->currentWidget() : nullptr;
 }
 
-void KTPreferencesPanelController::changeToView(QWidget* view, bool display, bool animate) {
-    QMainWindow* w = window_.get();
-    const QRect frame = w->geometry();
-    QWidget* shown = w->centralWidget();
-    // Title bar and toolbar: what the window holds beyond its content.
-    const int chrome =
-        shown && w->isVisible() ? frame.height() - shown->height() : toolbar_->sizeHint().height();
-    if (shown != view) {
-        if (shown)
-            w->takeCentralWidget();
-        w->setCentralWidget(view);
-        view->show();
-    }
-    const QSize pane = view->sizeHint().expandedTo(view->minimumSizeHint());
-    const int width = std::max(pane.width(), toolbar_->sizeHint().width());
-    const int height = pane.height() + chrome;
-    const int x = frame.x() + int(std::lround(-0.5 * (width - frame.width())));
-    QRect target(x, frame.y(), width, height);
-    if (!w->isVisible()) {
-        // The window manager places the window when it is first shown.
-        w->setFixedSize(target.size());
-        return;
-    }
-    // A window at the edge of the screen stays on it.
-    if (const QScreen* screen = w->screen()) {
-        const QRect available = screen->availableGeometry();
-        target.moveLeft(std::clamp(target.left(), available.left(),
-                                   std::max(available.left(), available.right() - width + 1)));
-    }
-    resizeWindowTo(target, animate && display);
+QPushButton* KTPreferencesPanelController::closeButton() const {
+    return ui_->buttonBox->button(QDialogButtonBox::Close);
+}
+
+// Every pane has the window's one size: the window stays where it is.
+void KTPreferencesPanelController::changeToView(QWidget* view, bool display, bool /*animate*/) {
+    ui_->panes->setCurrentWidget(view);
+    if (toolbarItems_)
+        for (size_t tag = 0; tag < views_.size(); ++tag)
+            if (views_[tag] == view)
+                toolbarItem(Pane(tag))->setChecked(true);
     if (display)
-        w->update();
-}
-
-void KTPreferencesPanelController::resizeWindowTo(const QRect& target, bool animate) {
-    QMainWindow* w = window_.get();
-    if (resizeAnimation_)
-        resizeAnimation_->stop();
-    if (!animate) {
-        w->setFixedSize(target.size());
-        w->move(target.topLeft() - (w->geometry().topLeft() - w->pos()));
-        return;
-    }
-    if (!resizeAnimation_) {
-        resizeAnimation_ = new QVariantAnimation(this);
-        resizeAnimation_->setDuration(kResizeDurationMs);
-        resizeAnimation_->setEasingCurve(QEasingCurve::InOutQuad);
-        connect(resizeAnimation_, &QVariantAnimation::valueChanged, this,
-                [this](const QVariant& value) {
-                    const QRect r = value.toRect();
-                    window_->setFixedSize(r.size());
-                    window_->move(r.topLeft() - (window_->geometry().topLeft() - window_->pos()));
-                });
-    }
-    resizeAnimation_->setStartValue(w->geometry());
-    resizeAnimation_->setEndValue(target);
-    resizeAnimation_->start();
-}
-
-bool KTPreferencesPanelController::isResizing() const {
-    return resizeAnimation_ && resizeAnimation_->state() == QAbstractAnimation::Running;
+        window_->update();
 }
 
 bool KTPreferencesPanelController::eventFilter(QObject* watched, QEvent* event) {

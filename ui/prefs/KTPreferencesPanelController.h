@@ -6,8 +6,10 @@
 // delegate. The display preferences reach the needle meter through the
 // store's defaults-changed notification alone.
 //
-// One window for the whole run: closing it only hides it, and it shows the
-// controls as the user left them when it comes back. Main thread only.
+// One window for the whole run: closing it (its Close button, Escape,
+// Ctrl+W) only hides it. It opens wholly on the screen, keeps one size for
+// all panes, and its controls follow the store: read again when the window
+// is shown and whenever a preference changes elsewhere. Main thread only.
 #include "ui/prefs/KTPreferencesPanelDelegate.h"
 
 #include <QColorDialog>
@@ -29,7 +31,6 @@ class QMainWindow;
 class QPushButton;
 class QSlider;
 class QToolBar;
-class QVariantAnimation;
 class QWidget;
 namespace Ui {
 class PreferencesPanel;
@@ -89,10 +90,11 @@ public:
 
     // Panes.
     void setupToolbar();
-    // Shows `view`, resizing the window so that its top edge and horizontal
-    // centre stay where they are.
+    // Shows `view` in the window, which keeps its size and place.
     void changeToView(QWidget* view, bool display, bool animate);
     void windowWillClose();
+    // Sets the controls to the stored values, sending no action.
+    void reloadFromStore();
 
     const std::shared_ptr<KTPreferencesPanelDelegate>& delegate() const { return delegate_; }
     void setDelegate(std::shared_ptr<KTPreferencesPanelDelegate> delegate);
@@ -115,12 +117,12 @@ public:
     QPushButton* revertButton() const;
     QCheckBox* checkUpdatesButton() const;
     QPushButton* checkNowButton() const;
+    QPushButton* closeButton() const;
     QToolBar* toolbar() const { return toolbar_; }
     QAction* toolbarItem(Pane pane) const;
     QWidget* shownView() const;
     // The shared colour panel, or null before a well was first clicked.
     QColorDialog* colorPanel() const { return colorPanel_; }
-    bool isResizing() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,7 +141,10 @@ private:
     void setSlider(QSlider* slider, double value);
     static float sliderValue(const QSlider* slider);
     static float sliderMaximum(const QSlider* slider);
-    void resizeWindowTo(const QRect& target, bool animate);
+    void placeOnScreen();
+    void keepOnScreen();
+    // `frame` moved as little as needed to lie within `available`.
+    static QRect clampedInto(QRect frame, const QRect& available);
 
     std::unique_ptr<QMainWindow> window_;
     std::unique_ptr<Ui::PreferencesPanel> ui_;
@@ -149,8 +154,9 @@ private:
     QToolBar* toolbar_ = nullptr;
     QActionGroup* toolbarItems_ = nullptr;
     QPointer<QColorDialog> colorPanel_;
-    QVariantAnimation* resizeAnimation_ = nullptr;
     // The check-now button's check while it runs (the button is disabled
     // meanwhile).
     std::unique_ptr<KTVersionManager> checkNow_;
+    bool placed_ = false;
+    bool reloading_ = false;
 };

@@ -33,7 +33,7 @@ protected:
         QWidget* button = panel.toolbar()->widgetForAction(panel.toolbarItem(pane));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_TRUE(processEventsUntil([&] { return !panel.isResizing(); }));
+        QApplication::processEvents();
     }
 };
 
@@ -346,56 +346,94 @@ TEST_F(PreferencesPanelTest, TheWheelChangesNeitherTuningNorDetuning) {
     EXPECT_TRUE(delegate->calls.empty());
 }
 
-TEST_F(PreferencesPanelTest, SwitchingPanesKeepsTheTopEdgeAndTheHorizontalCentre) {
-    KTPreferencesPanelController& panel = open();
-    QMainWindow* window = panel.window();
-    window->move(300, 200);
-    ASSERT_TRUE(processEventsUntil([&] { return window->geometry().top() > 150; }));
-    for (auto pane : {KTPreferencesPanelController::Update, KTPreferencesPanelController::General,
-                      KTPreferencesPanelController::Advanced}) {
-        const QRect before = window->geometry();
-        const int chrome = before.height() - panel.shownView()->height();
-        clickToolbarItem(panel, pane);
-        const QRect after = window->geometry();
-        EXPECT_EQ(panel.shownView(), panel.views()[pane]);
-        EXPECT_TRUE(panel.toolbarItem(pane)->isChecked());
-        EXPECT_EQ(after.top(), before.top());
-        EXPECT_NEAR(after.center().x(), before.center().x(), 1);
-        EXPECT_EQ(after.height(), panel.views()[pane]->sizeHint().height() + chrome);
-        EXPECT_EQ(panel.shownView()->height(), panel.views()[pane]->sizeHint().height());
-    }
-    // The panes differ in height, so the window did change.
-    EXPECT_NE(panel.views()[0]->sizeHint().height(), panel.views()[2]->sizeHint().height());
-}
-
-TEST_F(PreferencesPanelTest, AWindowAtTheScreensEdgeGrowsInwards) {
+// The window has one size for all panes, that of the largest: switching
+// neither moves nor resizes it, wherever it stands.
+TEST_F(PreferencesPanelTest, SwitchingPanesKeepsThePlaceAndTheSize) {
     KTPreferencesPanelController& panel = open();
     QMainWindow* window = panel.window();
     const QRect screen = window->screen()->availableGeometry();
-    window->move(screen.left(), screen.top() + 100);
-    ASSERT_TRUE(processEventsUntil([&] { return window->geometry().top() > screen.top() + 50; }));
-    const int narrow = window->width();
-    clickToolbarItem(panel, KTPreferencesPanelController::Advanced);
-    ASSERT_GT(window->width(), narrow);
-    EXPECT_GE(window->geometry().left(), screen.left());
+    for (const QPoint& place : {QPoint(300, 200), QPoint(screen.left(), screen.top() + 100)}) {
+        window->move(place);
+        ASSERT_TRUE(processEventsUntil([&] { return window->pos() == place; }));
+        const QRect before = window->geometry();
+        for (auto pane :
+             {KTPreferencesPanelController::Update, KTPreferencesPanelController::Advanced,
+              KTPreferencesPanelController::General}) {
+            clickToolbarItem(panel, pane);
+            EXPECT_EQ(panel.shownView(), panel.views()[pane]);
+            EXPECT_TRUE(panel.toolbarItem(pane)->isChecked());
+            EXPECT_EQ(window->geometry(), before);
+            const QSize need = panel.views()[pane]->minimumSizeHint();
+            EXPECT_GE(panel.shownView()->width(), need.width());
+            EXPECT_GE(panel.shownView()->height(), need.height());
+        }
+    }
 }
 
-TEST_F(PreferencesPanelTest, TheWindowComesBackAsTheUserLeftIt) {
+// Opened from the tuner window it stands centred over it; a tuner window near
+// the screen's edge does not push it over the edge.
+TEST_F(PreferencesPanelTest, OpensWhollyOnTheScreen) {
+    QWidget tuner;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    tuner.setGeometry(screen.right() - 150, screen.bottom() - 100, 300, 200);
+    tuner.show();
+    tuner.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return QApplication::activeWindow() == &tuner; }));
+    QMainWindow* window = open().window();
+    ASSERT_TRUE(processEventsUntil([&] { return window->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.contains(window->frameGeometry()))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
+}
+
+// The Close button, Escape and Ctrl+W hide the window, as they close a dialog.
+TEST_F(PreferencesPanelTest, CloseEscapeAndCtrlWHideTheWindow) {
+    KTPreferencesPanelController& panel = open();
+    QMainWindow* window = panel.window();
+    const std::vector<std::function<void()>> ways{
+        [&] { QTest::mouseClick(panel.closeButton(), Qt::LeftButton); },
+        [&] { QTest::keyClick(window, Qt::Key_Escape); },
+        [&] { QTest::keyClick(panel.tuningPopUp(), Qt::Key_W, Qt::ControlModifier); }};
+    for (size_t way = 0; way < ways.size(); ++way) {
+        open();
+        ASSERT_TRUE(processEventsUntil([&] { return window->isActiveWindow(); })) << way;
+        ways[way]();
+        EXPECT_TRUE(processEventsUntil([&] { return !window->isVisible(); })) << way;
+    }
+}
+
+// The controls follow the store: changed while the window is hidden, or
+// while it is open, they show the stored value without sending anything.
+TEST_F(PreferencesPanelTest, TheControlsShowWhatIsStoredWhenShownAndWhenItChanges) {
     KTPreferencesPanelController& panel = open();
     clickToolbarItem(panel, KTPreferencesPanelController::Update);
     QTest::mouseClick(panel.checkUpdatesButton(), Qt::LeftButton);
     EXPECT_FALSE(prefs().checkForUpdates());
     panel.window()->close();
-    EXPECT_FALSE(panel.window()->isVisible());
 
-    // Changed elsewhere while hidden (the new-version alert can do that).
+    // Changed while the window is hidden ...
     prefs().setCheckForUpdates(true);
     EXPECT_EQ(&open(), &panel);
-    EXPECT_TRUE(panel.window()->isVisible());
-    EXPECT_FALSE(panel.checkUpdatesButton()->isChecked());
+    EXPECT_TRUE(panel.checkUpdatesButton()->isChecked());
     EXPECT_EQ(panel.shownView(), panel.views()[KTPreferencesPanelController::Update]);
-    // The list was built once: no second opening re-applies the tuning.
+    // ... and while it is open ("Disable" in the new-version alert).
+    prefs().setCheckForUpdates(false);
+    EXPECT_FALSE(panel.checkUpdatesButton()->isChecked());
+    prefs().setShowExtendedView(true);
+    prefs().setExtendedPrecision(0.3f);
+    prefs().setNeedleThickness(4.0f);
+    prefs().setMinHarmonic(7.0f);
+    prefs().setTuningName("Drop D");
+    EXPECT_TRUE(panel.drawExtendedButton()->isChecked());
+    EXPECT_TRUE(panel.extendedPrecisionStepper()->isEnabled());
+    EXPECT_NEAR(panel.extendedPrecisionStepper()->value(), 0.3, 1e-6);
+    EXPECT_EQ(panel.needleThicknessPopUp()->currentData().toInt(), 40);
+    EXPECT_NEAR(panel.minHarmonicSlider()->value(), 70, 0);
+    EXPECT_EQ(panel.tuningPopUp()->currentData().toString(), "Drop D");
+    EXPECT_EQ(panel.currentTuning(), "Drop D");
+    // Reading the store sent nothing: the list was applied once, at opening.
     EXPECT_EQ(delegate->count("tuningDidChange"), 1u);
+    EXPECT_EQ(delegate->calls.size(), 1u);
 }
 
 TEST_F(PreferencesPanelTest, TheToolbarNamesItsPanes) {

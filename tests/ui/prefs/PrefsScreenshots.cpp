@@ -44,8 +44,6 @@ int main(int argc, char** argv) {
         panel->toolbarIconClicked(panel->toolbarItem(KTPreferencesPanelController::Pane(pane)));
         panel->toolbarItem(KTPreferencesPanelController::Pane(pane))->setChecked(true);
         settle();
-        while (panel->isResizing())
-            settle();
         panel->window()->grab().save(out.filePath(QString("prefs-%1.png").arg(names[pane])));
     }
     QTimer::singleShot(100, [&] {
