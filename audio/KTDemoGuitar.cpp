@@ -1,5 +1,7 @@
 #include "audio/KTDemoGuitar.h"
 
+#include "framework/KTLocalizedString.h"
+
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -60,7 +62,8 @@ void KTDemoGuitar::render(float* interleaved, uint32_t frames, uint32_t channels
 }
 
 KTVirtualDevice KTDemoGuitarDevice(double sampleRate) {
-    KTVirtualDevice device = KTVirtualInput("fretly-demo-guitar", "Demo guitar", 1, sampleRate);
+    KTVirtualDevice device =
+        KTVirtualInput("fretly-demo-guitar", KTLocalizedString("Demo guitar"), 1, sampleRate);
     auto guitar = std::make_shared<KTDemoGuitar>(sampleRate);
     device.render = [guitar](float* out, uint32_t frames, uint32_t channels) {
         guitar->render(out, frames, channels);

@@ -1,6 +1,7 @@
 #include "framework/KTLocalizedString.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <memory>
@@ -13,6 +14,21 @@ QString KTLocalizedQString(const char* key) {
 std::string KTLocalizedString(const std::string& key) {
     return KTLocalizedQString(key.c_str()).toStdString();
 }
+
+namespace {
+
+// Qt's own texts (standard buttons, the colour dialog, context menus of
+// text fields) in the same language, from Qt's installed catalogues.
+std::unique_ptr<QTranslator> qtTranslation(const QLocale& locale) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
+}
+
+} // namespace
 
 bool KTInstallTranslation(const QString& locale) {
     // English is installed first so that texts keyed by a name
@@ -34,6 +50,8 @@ bool KTInstallTranslation(const QString& locale) {
     const QLocale loc = locale.isEmpty() ? QLocale() : QLocale(locale);
     if (loc.language() == QLocale::English || loc.language() == QLocale::C)
         return !installed.empty();
+    if (auto qt = qtTranslation(loc))
+        installed.push_back(std::move(qt));
     auto translation = load(loc);
     const bool found = translation != nullptr;
     if (translation)

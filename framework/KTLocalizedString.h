@@ -11,6 +11,8 @@ QString KTLocalizedQString(const char* key);
 std::string KTLocalizedString(const std::string& key);
 
 // Loads the translation for `locale` (e.g. "de"; empty: the system locale)
-// from the compiled-in resources. Needs a QCoreApplication; false when no
-// translation exists for that locale (English then shows the keys).
+// from the compiled-in resources, and beside it Qt's own catalogue for that
+// language (qtbase_de from Qt's translations folder) where it is installed.
+// Needs a QCoreApplication; false when no translation of ours exists for
+// that locale (English then shows the keys).
 bool KTInstallTranslation(const QString& locale = {});

@@ -12,6 +12,7 @@ import glob
 import importlib.util
 import os
 import plistlib
+import re
 from xml.sax.saxutils import escape
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -36,6 +37,14 @@ def load_tables():
 def german_note(name):
     # German names the note B "H".
     return "H" + name[1:] if name.startswith("B") else name
+
+
+def german_tuning_name(name, table):
+    # Listed names first; otherwise the note B, a word of its own in names
+    # like "E A D G B E - Standard" or "Drop B", becomes "H".
+    if name in table:
+        return table[name]
+    return re.sub(r"\bB\b", "H", name)
 
 
 def note_names():
@@ -81,7 +90,8 @@ def main():
     tunings = tuning_names()
     en = [(k, v[0]) for k, v in fretly.items()]
     de = [(k, v[1]) for k, v in fretly.items()]
-    de += [(t, tuning_names_de[t]) for t in tunings if t in tuning_names_de]
+    de += [(t, german_tuning_name(t, tuning_names_de)) for t in tunings
+           if german_tuning_name(t, tuning_names_de) != t]
     de += [(n, german_note(n)) for n in notes if german_note(n) != n]
     write("en", en, {name: [(k, k) for k in m] for name, m in contexts.items()})
     write("de", de, {name: list(m.items()) for name, m in contexts.items()})

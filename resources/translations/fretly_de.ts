@@ -36,6 +36,10 @@
         <translation>kein klarer Ton</translation>
     </message>
     <message>
+        <source>Demo guitar</source>
+        <translation>Demo-Gitarre</translation>
+    </message>
+    <message>
         <source>Full Screen Not Available</source>
         <translation>Vollbild nicht verfügbar</translation>
     </message>
@@ -332,6 +336,14 @@
         <translation>Doppel-Drop-D</translation>
     </message>
     <message>
+        <source>Drop B</source>
+        <translation>Drop H</translation>
+    </message>
+    <message>
+        <source>E A D G B E - Standard</source>
+        <translation>E A D G H E - Standard</translation>
+    </message>
+    <message>
         <source>Full step down</source>
         <translation>Einen Ganzton tiefer</translation>
     </message>
@@ -430,7 +442,7 @@
     </message>
     <message>
         <source>&amp;Tuning</source>
-        <translation>&amp;Stimmen</translation>
+        <translation>&amp;Stimmung</translation>
     </message>
     <message>
         <source>&amp;Debug</source>
@@ -458,7 +470,7 @@
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation>&amp;Fenster</translation>
+        <translation>Fe&amp;nster</translation>
     </message>
     <message>
         <source>Spectrum</source>

@@ -36,6 +36,10 @@
         <translation>no clear tone</translation>
     </message>
     <message>
+        <source>Demo guitar</source>
+        <translation>Demo guitar</translation>
+    </message>
+    <message>
         <source>Full Screen Not Available</source>
         <translation>Full Screen Not Available</translation>
     </message>

@@ -15,8 +15,12 @@ FRETLY = {
     "%1 cents": ("%1 cents", "%1 Cent"),
     "in tune": ("in tune", "gestimmt"),
     "no clear tone": ("no clear tone", "kein klarer Ton"),
+    # The name of the built-in demo input in the device pop-up.
+    "Demo guitar": ("Demo guitar", "Demo-Gitarre"),
 }
 
+# Tuning names that name the note B take "H" in German without being listed
+# here (tools/make_translations.py).
 TUNING_NAMES_DE = {
     "Half step down": "Einen Halbton tiefer",
     "Full step down": "Einen Ganzton tiefer",
