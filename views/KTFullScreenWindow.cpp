@@ -1,6 +1,9 @@
 #include "views/KTFullScreenWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -29,6 +32,19 @@ void KTFullScreenWindow::makeKeyAndOrderFront() {
     activateWindow();
     contentView_->setFocus(Qt::ActiveWindowFocusReason);
     contentWindow_->requestActivate();
+}
+
+void KTFullScreenWindow::keyPressEvent(QKeyEvent* event) {
+    QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
+                        event->isAutoRepeat(), ushort(event->count()));
+    QCoreApplication::sendEvent(contentWindow_, &forwarded);
+}
+
+void KTFullScreenWindow::mousePressEvent(QMouseEvent* event) {
+    QMouseEvent forwarded(event->type(), event->position(), event->scenePosition(),
+                          event->globalPosition(), event->button(), event->buttons(),
+                          event->modifiers());
+    QCoreApplication::sendEvent(contentWindow_, &forwarded);
 }
 
 void KTFullScreenWindow::closeEvent(QCloseEvent* event) {

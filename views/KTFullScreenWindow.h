@@ -30,6 +30,10 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A window manager may give the keyboard to this window rather than to
+    // the content window inside it: keys and clicks go on to the content.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     QWindow* contentWindow_;

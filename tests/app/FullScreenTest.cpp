@@ -17,7 +17,9 @@
 
 namespace {
 
-enum class Leave { Escape, Click, F11 };
+// EscapeOnTheWindow: a window manager gave the keyboard to the full-screen
+// window rather than to the dial inside it.
+enum class Leave { Escape, EscapeOnTheWindow, Click, F11 };
 
 // A line input that plays silence in real time, as a quiet sound card does.
 KTVirtualDevice quietInput() {
@@ -102,6 +104,9 @@ TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
     case Leave::Escape:
         QTest::keyClick(view.data(), Qt::Key_Escape);
         break;
+    case Leave::EscapeOnTheWindow:
+        QTest::keyClick(window, Qt::Key_Escape);
+        break;
     case Leave::Click:
         QTest::mouseClick(view.data(), Qt::LeftButton, {}, QPoint(400, 300));
         break;
@@ -119,6 +124,7 @@ TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FullScreenTest,
-                         ::testing::Values(Leave::Escape, Leave::Click, Leave::F11));
+                         ::testing::Values(Leave::Escape, Leave::EscapeOnTheWindow, Leave::Click,
+                                           Leave::F11));
 
 } // namespace
