@@ -264,13 +264,13 @@ TEST_F(TuningComposerTest, AFailedSaveKeepsTheOldFileAndTheDialogOpen) {
     EXPECT_EQ(panel().tuningPopUp()->currentText(), "Baritone");
 }
 
-TEST_F(TuningComposerTest, EachOpeningShowsItsOwnTuningAndCancelStoresNothing) {
+TEST_F(TuningComposerTest, EachOpeningShowsItsOwnTuningAndCancelOrEscapeStoresNothing) {
     ASSERT_TRUE(library().addCustomTuning(sixStrings("Other", 77.78f)));
     storeAndSelect(sixStrings("Baritone"));
     open();
     compose("Edit...", [&](KTTuningComposerController& c) {
         setName(c, "Changed");
-        clickCancel(c);
+        QTest::keyClick(c.nameTextField(), Qt::Key_Escape); // as Cancel
     });
     pick(panel().tuningPopUp(), "Other");
     compose("Edit...", [&](KTTuningComposerController& c) {
