@@ -133,6 +133,14 @@ std::optional<std::vector<float>> KTAudioDeviceReader::amplitudes() {
     return fourier_->amplitudesFromBuffer(localBuffer_.get(), kWindowLength);
 }
 
+float KTAudioDeviceReader::amplitudesBinWidth() const {
+    return fourier_->samplingRate() / float(KTPitchEstimator::kFourierArrayLength);
+}
+
+float KTAudioDeviceReader::amplitudesFirstFrequency() const {
+    return float(fourier_->lowFilter()) * amplitudesBinWidth();
+}
+
 KTAudioStatus myInputIOProc(KTAudioDeviceID, const KTAudioTimeStamp*,
                             const KTAudioBufferList* inputData, const KTAudioTimeStamp*,
                             KTAudioBufferList*, const KTAudioTimeStamp*, void* clientData) {

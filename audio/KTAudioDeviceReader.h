@@ -52,6 +52,9 @@ public:
     std::optional<double> confidence() const { return confidence_; }
     // The spectrum of the window that gave frequency().
     std::optional<std::vector<float>> amplitudes();
+    // Where its values lie, in Hz: value i is the bin at first + i * width.
+    float amplitudesFirstFrequency() const;
+    float amplitudesBinWidth() const;
 
     const std::shared_ptr<KTAudioDevice>& device() const { return device_; }
     void setDevice(std::shared_ptr<KTAudioDevice> device);

@@ -2,6 +2,11 @@
 
 #include <cmath>
 
+bool KTSpectrumScale::known() const {
+    return binWidth > 0.0f && firstFrequency >= 0.0f && std::isfinite(binWidth) &&
+           std::isfinite(firstFrequency);
+}
+
 bool KTViewUpdate::hasPitch() const {
     return frequency > kNoPitch && std::isfinite(frequency) && std::isfinite(steps);
 }
@@ -14,6 +19,10 @@ KTUserInfo KTViewUpdate::userInfo() const {
         info["note"] = note;
     if (inTune)
         info["inTune"] = *inTune;
+    if (amplitudesScale.known()) {
+        info["amplitudesFirstFrequency"] = amplitudesScale.firstFrequency;
+        info["amplitudesBinWidth"] = amplitudesScale.binWidth;
+    }
     return info;
 }
 
@@ -29,6 +38,8 @@ KTViewUpdate KTViewUpdate::fromNotification(const KTNotification& notification) 
     if (const auto it = notification.userInfo.find("amplitudes"); it != notification.userInfo.end())
         if (const auto* list = std::any_cast<std::vector<float>>(&it->second))
             update.amplitudes = *list;
+    update.amplitudesScale = {notification.value<float>("amplitudesFirstFrequency", 0.0f),
+                              notification.value<float>("amplitudesBinWidth", 0.0f)};
     return update;
 }
 

@@ -12,11 +12,21 @@
 
 inline constexpr const char* kKTViewsShouldUpdate = "KTViewsShouldUpdate";
 
+// Where the values of a spectrum lie: value i is the bin at
+// firstFrequency + i * binWidth Hz. Zero where it is not known.
+struct KTSpectrumScale {
+    float firstFrequency = 0.0f;
+    float binWidth = 0.0f;
+    bool known() const;
+    bool operator==(const KTSpectrumScale&) const = default;
+};
+
 // User info: "string" (int; -1 when no string is meant, in chromatic mode),
 // "steps" (float), "frequency" (float), and where the controller has them,
 // "note" (std::string: the target's name as shown), "inTune" (bool: the
 // reading is confirmed in tune) and, while the spectrum panel is open,
-// "amplitudes" (std::vector<float>).
+// "amplitudes" (std::vector<float>) with
+// "amplitudesFirstFrequency" and "amplitudesBinWidth" (float, Hz).
 struct KTViewUpdate {
     // What the estimators answer for a window without a pitch.
     static constexpr float kNoPitch = 1.0f;
@@ -30,6 +40,7 @@ struct KTViewUpdate {
     std::string note;
     // None: the views judge by the deviation alone.
     std::optional<bool> inTune;
+    KTSpectrumScale amplitudesScale;
 
     // False for a window without a pitch, whose steps say nothing.
     bool hasPitch() const;

@@ -4,6 +4,8 @@
 #include "framework/KTNotificationCenter.h"
 #include "tuning/KTViewUpdate.h"
 
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -20,6 +22,16 @@ const QColor kLegendText(214, 216, 222);
 // The open strings of the standard tuning, one per note mark.
 constexpr std::array<const char*, 6> kMarkNames{"E2", "A2", "D3", "G3", "B3", "E4"};
 
+// The legend strip: two rows for the marks' names (one when they fit side
+// by side), then the frequency axis.
+constexpr double kNameRowHeight = 12.0;
+constexpr double kAxisTick = 3.0;
+constexpr int kLegendFontPixels = 10;
+// Axis labels at least this far apart.
+constexpr double kAxisLabelSpacing = 44.0;
+
+constexpr double kWindowLength = 8192.0;
+
 } // namespace
 
 KTAmplitudesView::KTAmplitudesView(QWidget* parent) : QWidget(parent) {
@@ -33,18 +45,34 @@ KTAmplitudesView::~KTAmplitudesView() {
     KTNotificationCenter::defaultCenter().removeObserver(this);
 }
 
+KTSpectrumScale KTAmplitudesView::defaultScale() {
+    const double width = 44100.0 / kWindowLength;
+    return {float(std::trunc(50.0 / width) * width), float(width)};
+}
+
 void KTAmplitudesView::awakeFromNib() {
+    hasNoteSkala_ = true;
     setNoteSkala(buildNoteSkala());
 }
 
 void KTAmplitudesView::updateDataWithNotification(const KTNotification& note) {
-    setAmplitudes(KTViewUpdate::fromNotification(note).amplitudes);
+    KTViewUpdate update = KTViewUpdate::fromNotification(note);
+    setAmplitudes(std::move(update.amplitudes), update.amplitudesScale);
 }
 
-void KTAmplitudesView::setAmplitudes(std::optional<Amplitudes> amplitudes) {
-    if (isFreezed_ || amplitudes == amplitudes_)
+void KTAmplitudesView::setAmplitudes(std::optional<Amplitudes> amplitudes, KTSpectrumScale scale) {
+    if (isFreezed_ || (amplitudes == amplitudes_ && (!scale.known() || scale == scale_)))
         return;
+    const bool moved = (scale.known() && !(scale == scale_)) ||
+                       (amplitudes && !amplitudes->empty() && amplitudes->size() != binCount_);
+    if (scale.known())
+        scale_ = scale;
+    if (amplitudes && !amplitudes->empty())
+        binCount_ = amplitudes->size();
     amplitudes_ = std::move(amplitudes);
+    // Another rate puts the marks elsewhere across the bars.
+    if (moved && hasNoteSkala_)
+        setNoteSkala(buildNoteSkala());
     setBezierPath();
 }
 
@@ -69,13 +97,30 @@ QPainterPath KTAmplitudesView::barsForAmplitudes(const Amplitudes& amplitudes,
         return bars;
     const double scale = bounds.height() / double(largest);
     const double bottom = bounds.y() + bounds.height();
-    double x = bounds.x() + 1.0;
-    for (float v : amplitudes) {
+    const double pitch = bounds.width() / double(amplitudes.size());
+    for (size_t i = 0; i < amplitudes.size(); ++i) {
+        const double x = bounds.x() + (double(i) + 0.5) * pitch;
         bars.moveTo(x, bottom);
-        bars.lineTo(x, bottom - (double(v) * scale - kTopMargin));
-        x += kBarWidth;
+        bars.lineTo(x, bottom - (double(amplitudes[i]) * scale - kTopMargin));
     }
     return bars;
+}
+
+double KTAmplitudesView::barWidth(double pitch) {
+    return pitch >= 4.0 ? pitch - 1.0 : pitch;
+}
+
+// On a whole device pixel, where a hairline stays crisp.
+double KTAmplitudesView::markX(size_t mark) const {
+    const double ratio = devicePixelRatioF();
+    return std::floor(xForFrequency(kNoteMarkFrequencies[mark]) * ratio) / ratio;
+}
+
+double KTAmplitudesView::xForFrequency(double hz) const {
+    const QRectF area = barArea();
+    const double pitch = area.width() / double(binCount_);
+    const double bin = (hz - double(scale_.firstFrequency)) / double(scale_.binWidth);
+    return area.left() + (bin + 0.5) * pitch;
 }
 
 QRectF KTAmplitudesView::barArea() const {
@@ -100,23 +145,23 @@ QPainterPath KTAmplitudesView::skalaLineForValue(double x) const {
 
 QPainterPath KTAmplitudesView::buildNoteSkala() const {
     QPainterPath scale;
-    for (double x : kNoteMarks)
-        scale.addPath(skalaLineForValue(x));
+    for (size_t i = 0; i < kNoteMarkFrequencies.size(); ++i)
+        scale.addPath(skalaLineForValue(markX(i)));
     return scale;
 }
 
 QSize KTAmplitudesView::sizeHint() const {
-    return {172, 150 + kLegendHeight};
+    return {int(kDefaultBinCount) * 4, 150 + kLegendHeight};
 }
 
 QSize KTAmplitudesView::minimumSizeHint() const {
-    return {172, 60 + kLegendHeight};
+    return {int(std::ceil(double(binCount_) * kMinimumBarWidth)), 60 + kLegendHeight};
 }
 
-// The bars and the marks follow the view's height, so a taller panel shows
-// a taller spectrum rather than a stretched one.
+// The bars and the marks follow the view's size, so a larger panel shows a
+// larger spectrum rather than a stretched one.
 void KTAmplitudesView::resizeEvent(QResizeEvent*) {
-    if (!noteSkala_.isEmpty())
+    if (hasNoteSkala_)
         setNoteSkala(buildNoteSkala());
     setBezierPath();
 }
@@ -136,8 +181,8 @@ void KTAmplitudesView::drawRect(QPainter& painter, const QRect& rect) const {
         // above the bottom edge as a row of dots, so the bottom half bar
         // width is left out.
         painter.save();
-        painter.setClipRect(barArea().adjusted(0.0, 0.0, 0.0, -kBarWidth / 2.0));
-        painter.setPen(QPen(kBarColor, kBarWidth, Qt::SolidLine, Qt::RoundCap));
+        const double pitch = barArea().width() / double(std::max<size_t>(1, amplitudes_->size()));
+        painter.setPen(QPen(kBarColor, barWidth(pitch), Qt::SolidLine, Qt::FlatCap));
         painter.drawPath(path_);
         painter.restore();
     }
@@ -151,27 +196,62 @@ void KTAmplitudesView::drawRect(QPainter& painter, const QRect& rect) const {
     drawLegend(painter);
 }
 
-// The marks' names, in two staggered rows: the marks stand too close
-// together for one row of names.
+// The marks' names, side by side where they fit and else in two staggered
+// rows, over a frequency axis in Hz.
 void KTAmplitudesView::drawLegend(QPainter& painter) const {
     const QRectF legend(0.0, barArea().bottom(), width(), height() - barArea().height());
     painter.fillRect(legend, kLegendBackground);
     QFont font = painter.font();
-    font.setPixelSize(10);
+    font.setPixelSize(kLegendFontPixels);
     painter.setFont(font);
-    const double row = legend.height() / 2.0;
+    const QFontMetricsF metrics(font);
     const double pixel = 1.0 / devicePixelRatioF();
-    for (size_t i = 0; i < kNoteMarks.size(); ++i) {
-        const double x = kNoteMarks[i];
-        const double top = legend.top() + row * double(i % 2);
+    const QPen markPen(kScaleColor, std::max(kScaleLineWidth, pixel));
+
+    std::array<QString, kMarkNames.size()> names;
+    bool oneRow = true;
+    double previousRight = -1e9;
+    for (size_t i = 0; i < kMarkNames.size(); ++i) {
+        names[i] = QString::fromStdString(KTLocalizedString(kMarkNames[i]));
+        const double x = markX(i);
+        const double half = metrics.horizontalAdvance(names[i]) / 2.0 + 2.0;
+        oneRow = oneRow && x - half >= previousRight;
+        previousRight = x + half;
+    }
+    for (size_t i = 0; i < kMarkNames.size(); ++i) {
+        const double x = markX(i) + pixel / 2.0;
+        const double top = legend.top() + (oneRow ? 0.0 : kNameRowHeight * double(i % 2));
         // A lower name hangs from its mark by a thin line through the upper row.
         if (top > legend.top()) {
-            painter.setPen(QPen(kScaleColor, std::max(kScaleLineWidth, pixel)));
-            painter.drawLine(QPointF(x + pixel / 2.0, legend.top()),
-                             QPointF(x + pixel / 2.0, top - 1.0));
+            painter.setPen(markPen);
+            painter.drawLine(QPointF(x, legend.top()), QPointF(x, top));
         }
         painter.setPen(kLegendText);
-        const QString name = QString::fromStdString(KTLocalizedString(kMarkNames[i]));
-        painter.drawText(QRectF(x - 15.0, top, 30.0, row), Qt::AlignCenter, name);
+        painter.drawText(QRectF(x - 20.0, top, 40.0, kNameRowHeight), Qt::AlignCenter, names[i]);
+    }
+
+    // The axis: a tick and a label every 50 or 100 Hz, as room allows.
+    const double axisTop = legend.top() + 2.0 * kNameRowHeight;
+    const double hzPerPixel = double(scale_.binWidth) * double(binCount_) / barArea().width();
+    const double step = hzPerPixel * kAxisLabelSpacing <= 50.0 ? 50.0 : 100.0;
+    const QLocale locale;
+    for (double hz = step; xForFrequency(hz) <= width(); hz += step) {
+        const double x = xForFrequency(hz);
+        if (x < 0.0)
+            continue;
+        painter.setPen(markPen);
+        painter.drawLine(QPointF(x + pixel / 2.0, axisTop),
+                         QPointF(x + pixel / 2.0, axisTop + kAxisTick));
+        const bool last = xForFrequency(hz + step) > width();
+        const QString label = last ? KTLocalizedQString("%1 Hz").arg(locale.toString(int(hz)))
+                                   : locale.toString(int(hz));
+        const double labelWidth = metrics.horizontalAdvance(label) + 4.0;
+        QRectF box(x - labelWidth / 2.0, axisTop + kAxisTick, labelWidth,
+                   legend.bottom() - axisTop - kAxisTick);
+        // The last label stays inside the view.
+        if (box.right() > width())
+            box.moveRight(width());
+        painter.setPen(kLegendText);
+        painter.drawText(box, Qt::AlignCenter, label);
     }
 }

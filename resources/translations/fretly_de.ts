@@ -252,6 +252,10 @@
         <translation>Fortsetzen</translation>
     </message>
     <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
         <source>A new version of %@ is available!</source>
         <translation>Eine neue Version von %@ ist verfügbar!</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "analysis/KTPreciseFourier.h"
 #include "framework/KTException.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -161,6 +162,13 @@ TEST_F(KTAudioDeviceReaderTest, TheNextWindowGoesToTheEstimatorChosenLastWithThe
     ASSERT_TRUE(reader.readSamples());
     EXPECT_EQ(reader.estimator().kind(), KTPitchEstimatorKind::precise);
     EXPECT_NEAR(reader.frequency(), 110.0f, 0.05f);
+    // The spectrum's bins carry their frequencies: its peak is the bin of 110 Hz.
+    const auto spectrum = reader.amplitudes();
+    ASSERT_TRUE(spectrum && !spectrum->empty());
+    const auto peak = std::max_element(spectrum->begin(), spectrum->end()) - spectrum->begin();
+    EXPECT_FLOAT_EQ(reader.amplitudesBinWidth(), 48000.0f / 8192.0f);
+    EXPECT_NEAR(reader.amplitudesFirstFrequency() + float(peak) * reader.amplitudesBinWidth(),
+                110.0f, reader.amplitudesBinWidth() / 2.0f);
 
     reader.setPitchEstimator(KTPitchEstimatorKind::classic);
     EXPECT_EQ(reader.estimator().kind(), KTPitchEstimatorKind::precise) << "until the next window";

@@ -4,6 +4,8 @@
 FRETLY = {
     "Freeze": ("Freeze", "Einfrieren"),
     "Sample": ("Sample", "Fortsetzen"),
+    # The last label of the frequency axis.
+    "%1 Hz": ("%1 Hz", "%1 Hz"),
 }
 
 CONTEXTS = {"AmplitudesPanel": {

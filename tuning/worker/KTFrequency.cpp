@@ -43,6 +43,14 @@ std::optional<std::vector<float>> KTFrequency::amplitudes() {
     return reader_->amplitudes();
 }
 
+float KTFrequency::amplitudesFirstFrequency() const {
+    return reader_->amplitudesFirstFrequency();
+}
+
+float KTFrequency::amplitudesBinWidth() const {
+    return reader_->amplitudesBinWidth();
+}
+
 int KTFrequency::autoNote() {
     const int note = KTToneClassifier::autoNote(genuineFrequencies_, frequency_);
     genuineGuitarNote_ = static_cast<unsigned>(note);

@@ -44,8 +44,11 @@ public:
     bool hasOnset() const { return hasOnset_; }
     // The estimator's confidence in frequency(), 0 to 1, if it gave one.
     std::optional<double> confidence() const { return confidence_; }
-    // The power spectrum of the window that gave frequency().
+    // The power spectrum of the window that gave frequency(), and where its
+    // values lie.
     std::optional<std::vector<float>> amplitudes();
+    float amplitudesFirstFrequency() const;
+    float amplitudesBinWidth() const;
 
     // The string whose range holds the frequency; remembered for autoDifference.
     int autoNote();

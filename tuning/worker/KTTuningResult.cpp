@@ -6,6 +6,9 @@ KTTuningResult::KTTuningResult(int autoNote, float autoDifference, float differe
     setDifferenceForGuitarNote(differenceForGuitarNote);
 }
 
-void KTTuningResult::setAmplitudes(std::optional<std::vector<float>> amplitudes) {
+void KTTuningResult::setAmplitudes(std::optional<std::vector<float>> amplitudes,
+                                   float firstFrequency, float binWidth) {
     amplitudes_ = std::move(amplitudes);
+    amplitudesFirstFrequency_ = firstFrequency;
+    amplitudesBinWidth_ = binWidth;
 }

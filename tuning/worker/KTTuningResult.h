@@ -22,13 +22,18 @@ public:
     // Whether the window holds a note's onset (KTWindowHasOnset).
     bool hasOnset() const { return hasOnset_; }
     void setHasOnset(bool onset) { hasOnset_ = onset; }
+    // Where the spectrum's values lie: value i is the bin at
+    // amplitudesFirstFrequency() + i * amplitudesBinWidth() Hz; 0 unknown.
+    float amplitudesFirstFrequency() const { return amplitudesFirstFrequency_; }
+    float amplitudesBinWidth() const { return amplitudesBinWidth_; }
 
     void setFrequency(float frequency) { frequency_ = frequency; }
     void setAutoNote(int note) { autoNote_ = note; }
     void setAutoDifference(float steps) { autoDifference_ = steps; }
     void setDifferenceForGuitarNote(float steps) { differenceForGuitarNote_ = steps; }
     void setConfidence(std::optional<double> confidence) { confidence_ = confidence; }
-    void setAmplitudes(std::optional<std::vector<float>> amplitudes);
+    void setAmplitudes(std::optional<std::vector<float>> amplitudes, float firstFrequency = 0.0f,
+                       float binWidth = 0.0f);
 
 private:
     float frequency_ = 0.0f;
@@ -38,4 +43,6 @@ private:
     std::optional<double> confidence_;
     std::optional<std::vector<float>> amplitudes_;
     bool hasOnset_ = false;
+    float amplitudesFirstFrequency_ = 0.0f;
+    float amplitudesBinWidth_ = 0.0f;
 };

@@ -156,7 +156,8 @@ void KTTuningThread::deliver() {
     result->setHasOnset(frequency_->hasOnset());
     result->setConfidence(frequency_->confidence());
     if (shouldSetArray_.load())
-        result->setAmplitudes(frequency_->amplitudes());
+        result->setAmplitudes(frequency_->amplitudes(), frequency_->amplitudesFirstFrequency(),
+                              frequency_->amplitudesBinWidth());
     KTMainThread::perform(
         [weak = delegate_, self = weak_from_this(), run = run_.load(), result] {
             // Dropped when the worker was stopped or let go of meanwhile.
