@@ -63,6 +63,9 @@ void KTAppController::loadMainWindow() {
     ui_ = std::make_unique<Ui::MainWindow>();
     ui_->setupUi(window_.get());
     window_->setAttribute(Qt::WA_QuitOnClose, true);
+    // Qt quits with the last window; the about box, the preferences, the
+    // spectrum panel or the dial must not keep the application running.
+    window_->installEventFilter(this);
     frequencyView_ = new KTFrequencyView;
     readoutView_ = new KTReadoutView;
     statusBarView_ = new KTStatusBarView;
@@ -109,6 +112,12 @@ void KTAppController::connectMenus() {
     connect(ui_->dockTuningMenuItem, &QAction::triggered, this,
             [this] { icon_.toggleDockTuning(); });
     connect(ui_->quitMenuItem, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+}
+
+bool KTAppController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.get() && event->type() == QEvent::Close)
+        QCoreApplication::quit(); // ends the event loop once the close is handled
+    return QObject::eventFilter(watched, event);
 }
 
 QCheckBox* KTAppController::autotuneButton() const {
@@ -164,7 +173,8 @@ void KTAppController::awakeFromNib() {
 
     if (!prefs.debug())
         window_->menuBar()->removeAction(debugMenuItem());
-    icon_.setIsInDockTuning(prefs.isDockTuningEnabled());
+    // Tuning in the icon starts off at every launch: its stored value is only
+    // written, never read back.
     menus_.updateMenuState();
 }
 
@@ -275,8 +285,10 @@ static_assert(KTViewUpdate::kNoPitch == KTPitchEstimator::kNoPitch);
 
 void KTAppController::updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) {
     KTViewUpdate update = display_.updateForResult(*result, selectedGuitarString());
-    if (isAmplitudesWindowShown())
+    if (isAmplitudesWindowShown()) {
         update.amplitudes = result->amplitudes();
+        update.amplitudesScale = {result->amplitudesFirstFrequency(), result->amplitudesBinWidth()};
+    }
     KTLogWithLogLevel(9, "View update: string %d steps %f", update.string, update.steps);
     KTPostViewUpdate(this, update);
 }

@@ -200,6 +200,10 @@ public:
     KTOpenGLView* openGLView() const { return fullScreen_.openGLView(); }
     KTFullScreenWindow* fullscreenWindow() const { return fullScreen_.fullscreenWindow(); }
 
+protected:
+    // Closing the main window quits, whatever other window is open.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildViews();
     void attachCollaborators();

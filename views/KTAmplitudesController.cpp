@@ -77,12 +77,20 @@ void KTAmplitudesController::showWindow(const QWidget* neighbour) {
 
 // To the right of the neighbour, top edges aligned; to its left where only
 // that side has room; where neither has, at the screen's right edge. Always
-// on the neighbour's screen.
+// on the neighbour's screen. Narrower than it would like where the room
+// beside the neighbour asks for it, as long as the spectrum can be drawn.
 void KTAmplitudesController::placeBeside(const QWidget* neighbour) {
     const QRect frame = neighbour->frameGeometry();
     const QScreen* screen =
         neighbour->screen() ? neighbour->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(frame.topLeft(), frame.size());
+    const int chrome = window_->frameGeometry().width() - window_->width();
+    const int rightRoom = room.right() + 1 - (frame.right() + 1 + kGap) - chrome;
+    const int leftRoom = frame.left() - kGap - room.left() - chrome;
+    const int wanted = window_->width();
+    const int least = window_->minimumSizeHint().width();
+    if (std::max(rightRoom, leftRoom) < wanted && std::max(rightRoom, leftRoom) >= least)
+        window_->resize(std::max(rightRoom, leftRoom), window_->height());
     const QSize size = window_->frameGeometry().size();
     QPoint at(frame.right() + 1 + kGap, frame.top());
     const bool fitsRight = at.x() + size.width() <= room.right() + 1;

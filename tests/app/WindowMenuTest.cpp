@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -260,16 +261,43 @@ TEST_F(WindowMenuTest, TuneInIconDrawsTheDeviationAndRestoresTheIcon) {
     EXPECT_EQ(QApplication::windowIcon().cacheKey(), normal);
 }
 
-TEST_F(WindowMenuTest, TheLastChoiceOfTuneInIconIsAppliedAtLaunchAndUndoneAtQuit) {
+// The choice is stored but not read back: every launch starts with the
+// normal icon. Quitting while it is on brings the normal icon back.
+TEST_F(WindowMenuTest, TuneInIconStartsOffAtEveryLaunchAndIsUndoneAtQuit) {
     prefs().setIsDockTuningEnabled(true);
     launchShown();
+    EXPECT_FALSE(controller->isInDockTuning());
+    EXPECT_FALSE(controller->dockTuningMenuItem()->isChecked());
+    controller->stopTuningThread();
+    const qint64 launched = QApplication::windowIcon().cacheKey();
+    post(-0.5f);
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), launched) << "a reading changed the icon";
+
+    controller->dockTuningMenuItem()->trigger();
     EXPECT_TRUE(controller->isInDockTuning());
-    EXPECT_TRUE(controller->dockTuningMenuItem()->isChecked());
     controller->stopTuningThread();
     post(-0.5f);
     EXPECT_NE(iconAt64(), expectedAt64(KTBundle::imageNamed("Fretly")));
     controller->applicationWillTerminate();
     EXPECT_EQ(iconAt64(), expectedAt64(KTBundle::imageNamed("Fretly")));
+}
+
+// Closing the tuner window ends the application, whatever else is open:
+// the about box, the preferences and the spectrum panel keep no process alive.
+TEST_F(WindowMenuTest, ClosingTheWindowQuitsWhileOtherWindowsAreOpen) {
+    launchShown();
+    for (const char* item : {"aboutMenuItem", "preferencesMenuItem", "spectrumMenuItem"})
+        controller->window()->findChild<QAction*>(item)->trigger();
+    QApplication::processEvents();
+    int others = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        others += w->isVisible() && w != controller->window();
+    ASSERT_GE(others, 3);
+    QTimer::singleShot(0, controller->window(), [this] { controller->window()->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); }); // it would hang here
+    EXPECT_EQ(QApplication::exec(), 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
 }
 
 } // namespace

@@ -230,22 +230,20 @@ protected:
     }
 };
 
-TEST_P(FretlyWindowIcon, FollowsTheDeviationOnlyWhileTuningInTheIcon) {
-    const bool on = GetParam();
-    FretlyWindow::start({"--demo", "-logLevel", "9", "-isDockTuningEnabled", on ? "YES" : "NO"},
+// Tuning in the icon starts off at every launch, whatever was stored: the
+// readings leave the window's icon as it is.
+TEST_P(FretlyWindowIcon, StaysStillAtLaunchWhateverWasStored) {
+    const bool stored = GetParam();
+    FretlyWindow::start({"--demo", "-logLevel", "9", "-isDockTuningEnabled", stored ? "YES" : "NO"},
                         "unix:" + app.folder() + "/no-server/native");
-    // The readings come a few times a second; slow (sanitizer) builds get more time.
-    const auto icons = on ? iconsShownFor(20s, 3) : iconsShownFor(4s, 2);
+    const auto icons = iconsShownFor(4s, 2);
     ASSERT_FALSE(icons.empty()) << app.logTail();
     EXPECT_FALSE(icons.begin()->empty()) << "the window has no icon";
-    if (on)
-        EXPECT_GE(icons.size(), 3u);
-    else
-        EXPECT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons.size(), 1u);
     quitByClosingTheWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(, FretlyWindowIcon, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "On" : "Off"; });
+                         [](const auto& info) { return info.param ? "StoredOn" : "StoredOff"; });
 
 } // namespace
