@@ -7,11 +7,12 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format clang libclang-rt-14-dev sox
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
+  qt6-translations-l10n
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libpulse-dev pulseaudio pulseaudio-utils
   libfftw3-dev libplist-dev libplist-utils libpugixml-dev libcurl4-openssl-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxcb1-dev xvfb xauth x11-utils xdotool imagemagick python3
+  libxcb1-dev xvfb xauth x11-utils xdotool openbox imagemagick python3
   desktop-file-utils appstream
 )
 

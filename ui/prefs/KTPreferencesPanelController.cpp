@@ -135,6 +135,9 @@ QMainWindow* KTPreferencesPanelController::window() {
         ui_->setupUi(window_.get());
         // Closing the tuner window quits even while this one is open.
         window_->setAttribute(Qt::WA_QuitOnClose, false);
+        // One size for every pane: nothing to maximise or minimise.
+        window_->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+        window_->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
         window_->setContextMenuPolicy(Qt::PreventContextMenu);
         window_->installEventFilter(this);
         awakeFromNib();
