@@ -28,13 +28,13 @@ constexpr double kNeedleZ = 0.1;
 constexpr double kVisiblePixels = 0.1;
 
 // Image of each texture: the dial, the six plain letters, the six lit ones.
-// The B string's pictures go through the localized strings, so that a
-// translation can name its own letter.
+// The dial (whose face names its unit) and the B string's pictures go
+// through the localized strings, so that a translation can name its own.
 std::string textureImageName(int index) {
     static const char* const names[KTOpenGLView::kTextureCount] = {
         "Tacho", "E", "A", "D", "G", "B", "E", "ES", "AS", "DS", "GS", "BS", "ES"};
     const std::string name = names[index];
-    return index == 5 || index == 11 ? KTLocalizedString(name) : name;
+    return index == 0 || index == 5 || index == 11 ? KTLocalizedString(name) : name;
 }
 
 QSurfaceFormat formatWithDepth(int depthBits) {

@@ -48,6 +48,10 @@
         <translation>Diese Anzeige kann nicht mit OpenGL zeichnen, daher lässt sich die Vollbildskala nicht zeigen. Das Stimmfenster arbeitet weiter.</translation>
     </message>
     <message>
+        <source>Tacho</source>
+        <translation>TachoDE</translation>
+    </message>
+    <message>
         <source>B</source>
         <translation>H</translation>
     </message>

@@ -48,6 +48,10 @@
         <translation>This display cannot draw with OpenGL, so the full-screen dial cannot be shown. The tuner window goes on working.</translation>
     </message>
     <message>
+        <source>Tacho</source>
+        <translation>Tacho</translation>
+    </message>
+    <message>
         <source>B</source>
         <translation>B</translation>
     </message>

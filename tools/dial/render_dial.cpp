@@ -1,5 +1,6 @@
 // Draws the pictures of the full-screen dial and writes them as PNG into a
-// folder: "Tacho" (the dial face, 512x512) and the string letters "E", "A",
+// folder: "Tacho" (the dial face, 512x512; "TachoDE" with its unit in German)
+// and the string letters "E", "A",
 // "D", "G", "B" (and the German "H") with their lit forms "ES" ... "BS", "HS"
 // (32x64 each). Run by hand
 // when the design changes:
@@ -104,7 +105,7 @@ void drawTicks(QPainter& p) {
               int(std::lround(-2 * kScaleEnd * 50 * 16)));
 }
 
-void drawLabels(QPainter& p) {
+void drawLabels(QPainter& p, const QString& unit) {
     QFont font("DejaVu Sans");
     font.setPixelSize(int(px(0.09)));
     font.setBold(true);
@@ -123,7 +124,7 @@ void drawLabels(QPainter& p) {
     small.setLetterSpacing(QFont::PercentageSpacing, 130);
     p.setFont(small);
     p.setPen(kInk.darker(150));
-    p.drawText(QRectF(at(-0.4, 0.5), at(0.4, 0.38)), Qt::AlignCenter, "STEPS");
+    p.drawText(QRectF(at(-0.4, 0.5), at(0.4, 0.38)), Qt::AlignCenter, unit);
     QFont brand("DejaVu Sans");
     brand.setPixelSize(int(px(0.075)));
     brand.setBold(true);
@@ -147,7 +148,9 @@ void drawPanelAndHub(QPainter& p) {
     p.drawEllipse(at(0, 0), px(0.085), px(0.085));
 }
 
-QImage dial() {
+// The dial names its unit: "Tacho" in English, "TachoDE" in German (the
+// view takes the picture's name from the translation of "Tacho").
+QImage dial(const QString& unit) {
     QImage image(kDialSize, kDialSize, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
@@ -156,7 +159,7 @@ QImage dial() {
     drawBezel(p);
     drawZones(p);
     drawTicks(p);
-    drawLabels(p);
+    drawLabels(p, unit);
     drawPanelAndHub(p);
     return image;
 }
@@ -197,7 +200,8 @@ bool save(const QImage& image, const QDir& folder, const QString& name) {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QDir folder(argc > 1 ? argv[1] : ".");
-    bool ok = save(dial(), folder, "Tacho");
+    bool ok = save(dial("STEPS"), folder, "Tacho");
+    ok = save(dial(QString::fromUtf8("HALBTÖNE")), folder, "TachoDE") && ok;
     // "H" and "HS" are the German pictures of the B string.
     for (const char* name : {"E", "A", "D", "G", "B", "H"}) {
         ok = save(letter(name, false), folder, name) && ok;

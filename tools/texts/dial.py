@@ -9,6 +9,7 @@ FRETLY = {
         "The tuner window goes on working.",
         "Diese Anzeige kann nicht mit OpenGL zeichnen, daher lässt sich die Vollbildskala nicht "
         "zeigen. Das Stimmfenster arbeitet weiter."),
+    "Tacho": ("Tacho", "TachoDE"),
     "B": ("B", "H"),
     "BS": ("BS", "HS"),
 }
