@@ -177,9 +177,8 @@ void KTAmplitudesView::drawRect(QPainter& painter, const QRect& rect) const {
     painter.save();
     painter.setClipRect(barArea());
     if (amplitudes_) {
-        // Bars too low to rise point downwards; their round feet would poke
-        // above the bottom edge as a row of dots, so the bottom half bar
-        // width is left out.
+        // Flat ends: bars too low to rise point downwards, out of the
+        // clipped area, and leave no dots along the bottom edge.
         painter.save();
         const double pitch = barArea().width() / double(std::max<size_t>(1, amplitudes_->size()));
         painter.setPen(QPen(kBarColor, barWidth(pitch), Qt::SolidLine, Qt::FlatCap));
