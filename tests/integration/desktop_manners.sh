@@ -57,7 +57,11 @@ openbox >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
 
-"$fretly" --demo -checkForUpdates NO >"$tmp/fretly.log" 2>&1 &
+# Under AddressSanitizer the leak check stays off here: after the dial, Mesa's
+# unloaded driver leaves allocations that no suppression can name (the
+# in-process tests check the application's own leaks).
+ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0" \
+  "$fretly" --demo -checkForUpdates NO >"$tmp/fretly.log" 2>&1 &
 app=$!
 pids+=("$app")
 
