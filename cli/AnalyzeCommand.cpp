@@ -78,8 +78,8 @@ KTReading classify(const KTCommandLineTuning& tuning, const std::string& path, u
 // when the file cannot be read or analysed.
 bool analyzeFile(const std::string& path, const KTCommandLineTuning& tuning,
                  KTPitchEstimatorKind estimator, const KTReadingPrinter& printer) {
-    if (std::string why = KTAudioFileRefusal(path); !why.empty())
-        return reportFailure(path, why);
+    // A pipe is read as it comes (process substitution, a FIFO): only the
+    // input device, which plays a file in a loop, refuses what is no file.
     SF_INFO info{};
     SoundFile file(sf_open(path.c_str(), SFM_READ, &info));
     if (!file)

@@ -307,7 +307,7 @@ TEST_F(AnalyzeCommandTest, UnreadableFilesAreReportedAndTheOthersAnalysed) {
             << run.err[i].toStdString();
         EXPECT_GT(run.err[i].size(), bad[i].size() + 30) << "a reason follows";
     }
-    EXPECT_TRUE(run.err[2].contains("highFilter wrong")) << run.err[2].toStdString();
+    EXPECT_TRUE(run.err[2].contains("400 Hz is outside 8 to 384 kHz")) << run.err[2].toStdString();
     ASSERT_EQ(run.out.size(), 6);
     EXPECT_TRUE(run.out[0].startsWith(first + "\t0\t"));
     EXPECT_TRUE(run.out[5].startsWith(last + "\t2\t"));
