@@ -117,6 +117,10 @@ public:
     void registerNotifications();
     void deregisterNotifications();
     void updateViewsWithTuningResult(const std::shared_ptr<KTTuningResult>& result) override;
+    // The worker's exception, in the status bar (it is in the log already).
+    void tuningThreadDidFail(const std::string& reason, bool restarted) override {
+        status_.showWorkerFailure(reason, restarted);
+    }
     void updateViewWithNotification(const KTNotification& notification);
     void audioHardwareDeviceListDidChange(const KTNotification&) {
         devices_.audioHardwareDeviceListDidChange();
@@ -127,6 +131,9 @@ public:
 
     // Input device selection.
     void setPreferedDevice() { devices_.setPreferedDevice(); }
+    // Before loadMainWindow: the input is the demo guitar or an audio file,
+    // there for this run, and never replaces the stored device.
+    void setOneRunInput(bool oneRun) { devices_.setOneRunInput(oneRun); }
     void updateDevicePopUp() { devices_.updateDevicePopUp(); }
     void selectDevicePopupMenuItem() { devices_.selectDevicePopupMenuItem(); }
     void doDeviceChange() { devices_.doDeviceChange(); }
@@ -136,10 +143,6 @@ public:
 
     // Update check, about box and website.
     void checkForUpdatesAtLaunch() { update_.checkForUpdatesAtLaunch(); }
-    static void getNewVersionThreaded(KTVersionManager& manager, const std::string& server,
-                                      const std::string& feedUrl) {
-        KTUpdateLauncher::getNewVersionThreaded(manager, server, feedUrl);
-    }
     static void showAboutBox(QObject* sender) { KTUpdateLauncher::showAboutBox(sender); }
 
     // The controls, for the application and its tests.

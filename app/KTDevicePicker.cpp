@@ -5,6 +5,7 @@
 #include "framework/KTLocalizedString.h"
 #include "framework/KTLog.h"
 #include "framework/KTNotificationCenter.h"
+#include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 
 #include <QComboBox>
@@ -73,15 +74,38 @@ void KTDevicePicker::setPreferedDevice() {
     if (!device) {
         KTLog("Could not set device, try default system device");
         device = KTAudioDevice::defaultInputDevice();
-        if (device && device->canSetDataSourceForRecordDirection())
-            prefs.setDeviceSourceName(device->dataSourceForRecordDirection().value_or(""));
-        prefs.setDeviceUID(device ? device->deviceUID().value_or("") : "");
+        const std::optional<std::string> defaultSource =
+            device && device->canSetDataSourceForRecordDirection()
+                ? std::optional(device->dataSourceForRecordDirection().value_or(""))
+                : std::nullopt;
+        remember(device ? device->deviceUID().value_or("") : "", defaultSource, false);
     } else if (device->canSetDataSourceForRecordDirection() && !source.empty()) {
         KTLog("Seting device data source: %@", source);
         device->setDataSourceForRecordDirection(source);
-        prefs.setDeviceSourceName(source);
+        remember(uid, source, false);
     }
     setDevice(device);
+}
+
+void KTDevicePicker::remember(const std::string& uid, const std::optional<std::string>& source,
+                              bool chosenByUser) {
+    auto& defaults = KTUserDefaults::standardUserDefaults();
+    // A device given with -deviceUID holds for the run; what replaces it
+    // when it is missing holds for the run too. The user's own choice from
+    // the pop-up is stored, unless the input itself is one for this run.
+    const bool forThisRun =
+        oneRunInput_ || (!chosenByUser && (defaults.isArgument(kKTDeviceUIDKey) ||
+                                           defaults.isArgument(kKTDeviceSourceNameKey)));
+    if (forThisRun) {
+        defaults.setArgument(QString::fromStdString(uid), kKTDeviceUIDKey);
+        if (source)
+            defaults.setArgument(QString::fromStdString(*source), kKTDeviceSourceNameKey);
+        return;
+    }
+    auto& prefs = KTPreferencesManager::sharedInstance();
+    if (source)
+        prefs.setDeviceSourceName(*source);
+    prefs.setDeviceUID(uid);
 }
 
 void KTDevicePicker::setDevice(const std::shared_ptr<KTAudioDevice>& device) {
@@ -153,9 +177,7 @@ void KTDevicePicker::doDeviceChange() {
     const auto chosen = KTAudioDevice::deviceWithID(tag);
     const std::string uid = chosen ? chosen->deviceUID().value_or("") : "";
     KTLog("Try to change device to %@ - %@", uid, source.isValid() ? source.toString() : "(null)");
-    auto& prefs = KTPreferencesManager::sharedInstance();
-    prefs.setDeviceUID(uid);
-    prefs.setDeviceSourceName(source.isValid() ? source.toString().toStdString() : "");
+    remember(uid, source.isValid() ? source.toString().toStdString() : std::string(), true);
     setPreferedDevice();
     deviceChosen_();
 }

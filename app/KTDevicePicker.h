@@ -6,6 +6,8 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class KTAudioDevice;
 struct KTNotification;
@@ -28,7 +30,13 @@ public:
     void attach(QComboBox* popUp, QSlider* volume, QLabel* readout);
 
     // The stored device and data source, else the default input (then stored).
+    // A device given for the run (-deviceUID) and the one that replaces it
+    // when it is missing are kept for the run only.
     void setPreferedDevice();
+    // The input is there for this run only (the demo guitar, an audio
+    // file): no device chosen on it, by the user or in place of the stored
+    // one, replaces the stored choice. Set before the first setPreferedDevice.
+    void setOneRunInput(bool oneRun) { oneRunInput_ = oneRun; }
     const std::shared_ptr<KTAudioDevice>& device() const { return device_; }
     void setDevice(const std::shared_ptr<KTAudioDevice>& device);
 
@@ -41,10 +49,14 @@ public:
 
 private:
     void showVolume();
+    // Stores the choice, or keeps it for this run (see setOneRunInput).
+    void remember(const std::string& uid, const std::optional<std::string>& source,
+                  bool chosenByUser);
 
     std::function<void()> deviceChosen_;
     std::shared_ptr<KTAudioDevice> device_;
     QComboBox* popUp_ = nullptr;
     QSlider* volume_ = nullptr;
     QLabel* readout_ = nullptr;
+    bool oneRunInput_ = false;
 };

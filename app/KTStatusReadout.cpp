@@ -57,3 +57,11 @@ void KTStatusReadout::showReading(const KTViewUpdate& update,
     showReading(named ? 0 : update.string, steps,
                 named ? std::vector<std::string>{update.note} : names);
 }
+
+void KTStatusReadout::showWorkerFailure(const std::string& reason, bool restarted) {
+    if (!reading_)
+        return;
+    const QString text = restarted ? KTLocalizedQString("The tuner failed (%1) and starts again.")
+                                   : KTLocalizedQString("The tuner failed again (%1) and stopped.");
+    reading_->setText(text.arg(QString::fromStdString(reason)));
+}

@@ -21,6 +21,9 @@ public:
     // The reading as the views get it: named by its "note", and "no clear
     // tone" without a pitch.
     void showReading(const KTViewUpdate& update, const std::vector<std::string>& names);
+    // In place of the reading: the tuning worker failed with `reason`, and
+    // starts again (`restarted`) or has stopped. The next reading replaces it.
+    void showWorkerFailure(const std::string& reason, bool restarted);
 
 private:
     QLabel* device_ = nullptr;

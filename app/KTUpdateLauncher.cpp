@@ -1,6 +1,5 @@
 #include "app/KTUpdateLauncher.h"
 
-#include "framework/KTThread.h"
 #include "prefs/KTPreferencesManager.h"
 #include "ui/update/KTAboutController.h"
 #include "update/KTVersionManager.h"
@@ -15,22 +14,21 @@ void KTUpdateLauncher::attach(QAction* aboutItem, QAction* websiteItem) {
     connect(websiteItem, &QAction::triggered, this, [] { visitWebsite(); });
 }
 
+KTUpdateLauncher::KTUpdateLauncher() = default;
+
+KTUpdateLauncher::~KTUpdateLauncher() {
+    if (launchCheck_)
+        launchCheck_->stopCheck();
+}
+
 void KTUpdateLauncher::checkForUpdatesAtLaunch() {
     if (!KTPreferencesManager::sharedInstance().checkForUpdates())
         return;
-    // Silent unless a newer build exists: alertIfCurrent stays off. The
-    // addresses are read here, on the main thread, for the thread to use.
-    KTVersionManager manager(KTVersionManager::downloadPageUrl());
-    KTDetachNewThread([manager, server = KTVersionManager::webServer(),
-                       feed = KTVersionManager::releaseFeedUrl()]() mutable {
-        getNewVersionThreaded(manager, server, feed);
-    });
-}
-
-void KTUpdateLauncher::getNewVersionThreaded(KTVersionManager& manager, const std::string& server,
-                                             const std::string& feedUrl) {
-    if (KTVersionManager::versionServerReachable(server))
-        manager.getVersion(feedUrl);
+    if (launchCheck_)
+        launchCheck_->stopCheck();
+    // alertIfCurrent stays off: the user hears only of a newer build.
+    launchCheck_ = std::make_unique<KTVersionManager>(KTVersionManager::downloadPageUrl());
+    launchCheck_->getVersion(KTVersionManager::releaseFeedUrl());
 }
 
 void KTUpdateLauncher::showAboutBox(QObject* sender) {

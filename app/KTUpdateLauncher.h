@@ -1,9 +1,11 @@
 #pragma once
 // The update check at launch, the about box and the website command. The
-// launch check runs on a detached thread that touches nothing of the window
-// or the controller, so either may go while it runs; everything else is on
-// the main thread.
+// launcher owns the launch check: its worker (the version manager's, which
+// resolves and downloads with libcurl) is stopped and joined when the
+// application begins to quit and, at the latest, when the launcher goes.
+// Main thread.
 #include <QObject>
+#include <memory>
 #include <string>
 
 class KTVersionManager;
@@ -11,14 +13,20 @@ class QAction;
 
 class KTUpdateLauncher : public QObject {
 public:
+    KTUpdateLauncher();
+    ~KTUpdateLauncher() override;
+
     // Connects the Fretly menu's "About" and "Fretly Website" items.
     void attach(QAction* aboutItem, QAction* websiteItem);
 
-    // Starts the launch check when "checkForUpdates" is on.
+    // Starts the launch check when "checkForUpdates" is on: silent unless a
+    // newer build exists (a failure is only logged).
     void checkForUpdatesAtLaunch();
-    // The launch check's thread body: reads the feed when the server resolves.
-    static void getNewVersionThreaded(KTVersionManager& manager, const std::string& server,
-                                      const std::string& feedUrl);
+    // The launch check, while there is one (tests).
+    const KTVersionManager* launchCheck() const { return launchCheck_.get(); }
     static void showAboutBox(QObject* sender);
     static void visitWebsite();
+
+private:
+    std::unique_ptr<KTVersionManager> launchCheck_;
 };

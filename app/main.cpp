@@ -36,7 +36,8 @@ int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
     KTAlertPresenter::install();
 
     std::string message;
-    if (!KTInstallAudioBackend(input, KTAudioFallback::None, message))
+    const auto installed = KTInstallAudioBackend(input, KTAudioFallback::None, message);
+    if (!installed)
         std::cerr << "fretly: " << message << "\n";
     else if (!message.empty())
         std::cerr << "fretly: " << message << "\n";
@@ -45,6 +46,9 @@ int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
     if (!KTAppController::initializeClass())
         return 1;
     auto controller = std::make_shared<KTAppController>();
+    // The demo guitar and an audio file are inputs for this run: the device
+    // stored for the sound server stays as the user chose it.
+    controller->setOneRunInput(installed && *installed != KTAudioBackendKind::PulseAudio);
     controller->loadMainWindow();
     controller->window()->show();
     QObject::connect(&app, &QCoreApplication::aboutToQuit,

@@ -275,6 +275,19 @@ KTUserDefaults::setArgumentDomain(const std::vector<std::string>& arguments) {
     return rest;
 }
 
+void KTUserDefaults::setArgument(const QVariant& value, const std::string& key) {
+    {
+        std::lock_guard lock(mutex_);
+        arguments_[key] = value;
+    }
+    postChange(this);
+}
+
+bool KTUserDefaults::isArgument(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    return arguments_.count(key) > 0;
+}
+
 bool KTUserDefaults::synchronize() {
     std::lock_guard lock(mutex_);
     if (!settings_)

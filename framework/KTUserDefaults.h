@@ -71,6 +71,11 @@ public:
     // order. Keys must not start with a second dash, so "--help" is kept;
     // "--" and everything after it are kept as they are.
     std::vector<std::string> setArgumentDomain(const std::vector<std::string>& arguments);
+    // Sets one value of the argument domain: it holds for this run and is
+    // never saved (a choice made on an input that is there for one run).
+    void setArgument(const QVariant& value, const std::string& key);
+    // True when `key` has a value in the argument domain.
+    bool isArgument(const std::string& key) const;
 
     // Writes pending changes to disk; false when the file cannot be written.
     bool synchronize();

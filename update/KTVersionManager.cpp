@@ -43,9 +43,9 @@ constexpr const char* kCheckForUpdatesKey = "checkForUpdates";
 // check starts; stopAll() asks every one to stop and joins it.
 class Workers {
 public:
-    ~Workers() { stopAll(); }
+    ~Workers() { stop(nullptr); }
 
-    void start(std::function<void(std::stop_token)> body) {
+    void start(const void* owner, std::function<void(std::stop_token)> body) {
         std::list<Worker> finished;
         {
             std::lock_guard lock(mutex_);
@@ -57,7 +57,7 @@ public:
             }
             auto done = std::make_shared<std::atomic<bool>>(false);
             workers_.push_back(
-                {done, std::jthread([body = std::move(body), done](std::stop_token stop) {
+                {owner, done, std::jthread([body = std::move(body), done](std::stop_token stop) {
                      body(stop);
                      *done = true;
                  })});
@@ -65,19 +65,27 @@ public:
         // `finished` joins its threads here, outside the lock.
     }
 
-    void stopAll() {
-        std::list<Worker> running;
+    // Asks the workers of `owner` (of every owner, for null) to stop and
+    // joins them.
+    void stop(const void* owner) {
+        std::list<Worker> stopping;
         {
             std::lock_guard lock(mutex_);
-            running.swap(workers_);
+            for (auto it = workers_.begin(); it != workers_.end();) {
+                auto next = std::next(it);
+                if (!owner || it->owner == owner)
+                    stopping.splice(stopping.end(), workers_, it);
+                it = next;
+            }
         }
-        for (Worker& worker : running)
+        for (Worker& worker : stopping)
             worker.thread.request_stop();
-        // Each jthread joins as `running` goes.
+        // Each jthread joins as `stopping` goes.
     }
 
 private:
     struct Worker {
+        const void* owner;
         std::shared_ptr<std::atomic<bool>> done;
         std::jthread thread;
     };
@@ -262,7 +270,7 @@ bool KTVersionManager::versionServerReachable(const std::string& serverUrl) {
 
 void KTVersionManager::getVersion(const std::string& feedUrl) {
     auto underway = std::make_shared<CheckUnderway>(state_);
-    workers().start([state = state_, underway, feedUrl](std::stop_token stop) mutable {
+    workers().start(state_.get(), [state = state_, underway, feedUrl](std::stop_token stop) mutable {
         KTVersionManager(state).downloadVersionDictFromURL(feedUrl, stop);
         // Let go of the state before the worker ends: the last holder may
         // be the main thread's answer, not this thread.
@@ -331,7 +339,11 @@ void KTVersionManager::downloadVersionDictFinished(const KTNotification& notific
 }
 
 void KTVersionManager::stopAllChecks() {
-    workers().stopAll();
+    workers().stop(nullptr);
+}
+
+void KTVersionManager::stopCheck() {
+    workers().stop(state_.get());
 }
 
 void KTVersionManager::compareVersions(const std::optional<std::string>& version) {

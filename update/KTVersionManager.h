@@ -25,6 +25,9 @@
 //     manager.setCompletionHandler([] { ... enable the button again ... });
 //     manager.getVersion(KTVersionManager::releaseFeedUrl());
 //
+// The owner of a manager whose check should not outlive it (the launch
+// check's owner, in the application) calls stopCheck() when it goes.
+//
 // Thread contract: construct, setAlertIfCurrent, setCompletionHandler,
 // getVersion and compareVersions on the main thread; the getters on any
 // thread; downloadVersionDictFromURL runs on the check's worker. The URL
@@ -98,6 +101,10 @@ public:
     // new-version alert, or the up-to-date alert when alertIfCurrent is on.
     void compareVersions(const std::optional<std::string>& version);
 
+    // Stops this manager's check, if it runs, and waits for its worker; a
+    // stopped check says nothing and its completion handler is not called.
+    // Main thread.
+    void stopCheck();
     // Stops every check still running and waits for their workers. Main
     // thread; called when the application begins to quit.
     static void stopAllChecks();

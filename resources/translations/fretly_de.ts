@@ -24,6 +24,14 @@
         <translation>Saite %1: %2</translation>
     </message>
     <message>
+        <source>The tuner failed (%1) and starts again.</source>
+        <translation>Der Stimmer ist gescheitert (%1) und startet neu.</translation>
+    </message>
+    <message>
+        <source>The tuner failed again (%1) and stopped.</source>
+        <translation>Der Stimmer ist erneut gescheitert (%1) und hat angehalten.</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 Cent</translation>
     </message>

@@ -24,6 +24,14 @@
         <translation>String %1: %2</translation>
     </message>
     <message>
+        <source>The tuner failed (%1) and starts again.</source>
+        <translation>The tuner failed (%1) and starts again.</translation>
+    </message>
+    <message>
+        <source>The tuner failed again (%1) and stopped.</source>
+        <translation>The tuner failed again (%1) and stopped.</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 cents</translation>
     </message>

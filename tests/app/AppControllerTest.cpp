@@ -257,6 +257,36 @@ TEST_F(AppControllerTest, FirstLaunchStoresTheDefaultDevice) {
     EXPECT_EQ(controller->devicePopUpButton()->currentText(), "Sound Card - Line");
 }
 
+// What the settings file holds, past the argument domain.
+std::string storedDeviceUID(const TestSettings& settings) {
+    return KTUserDefaults(settings.path()).stringForKey(kKTDeviceUIDKey);
+}
+
+// An input for one run (the demo guitar, an audio file, -deviceUID) is used
+// without replacing the device the user stored: neither at launch, nor by a
+// choice in the pop-up on the demo input.
+TEST_F(AppControllerTest, InputsForOneRunNeverReplaceTheStoredDevice) {
+    hardware->addDevice(liveInput("fretly-demo-guitar", "Demo Guitar"));
+    prefs().setDeviceUID("alsa_input.usb-guitar");
+    controller = std::make_shared<KTAppController>();
+    controller->setOneRunInput(true);
+    controller->loadMainWindow();
+    controller->applicationDidFinishLaunching();
+    EXPECT_EQ(controller->device()->deviceUID(), "fretly-demo-guitar");
+    controller->devicePopUpButton()->setCurrentIndex(0);
+    controller->doDeviceChange();
+    EXPECT_EQ(controller->device()->deviceUID(), "fretly-demo-guitar");
+    EXPECT_EQ(storedDeviceUID(settings), "alsa_input.usb-guitar");
+    controller.reset();
+
+    // -deviceUID names a device that is not there: the default serves the
+    // run, and the stored choice stays.
+    KTUserDefaults::standardUserDefaults().setArgumentDomain({"-deviceUID", "missing"});
+    launch();
+    EXPECT_EQ(controller->device()->deviceUID(), "fretly-demo-guitar");
+    EXPECT_EQ(storedDeviceUID(settings), "alsa_input.usb-guitar");
+}
+
 TEST_F(AppControllerTest, VolumeSliderFollowsTheCurrentDeviceOnly) {
     const KTAudioDeviceID in = hardware->addDevice(liveInput("in", "Line In"));
     const KTAudioDeviceID other = hardware->addDevice(liveInput("other", "Other"));

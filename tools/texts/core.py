@@ -12,6 +12,12 @@ FRETLY = {
     "Quit": ("Quit", "Beenden"),
     "String %@": ("String %@", "Saite %@"),
     "String %1: %2": ("String %1: %2", "Saite %1: %2"),
+    "The tuner failed (%1) and starts again.": (
+        "The tuner failed (%1) and starts again.",
+        "Der Stimmer ist gescheitert (%1) und startet neu."),
+    "The tuner failed again (%1) and stopped.": (
+        "The tuner failed again (%1) and stopped.",
+        "Der Stimmer ist erneut gescheitert (%1) und hat angehalten."),
     "%1 cents": ("%1 cents", "%1 Cent"),
     "in tune": ("in tune", "gestimmt"),
     "no clear tone": ("no clear tone", "kein klarer Ton"),
