@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <pulse/pulseaudio.h>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -130,6 +131,11 @@ struct KTPulseAudioHardware::Data {
     int pendingLists = 0;
     unsigned connections = 0;
     pa_time_event* reconnectTimer = nullptr;
+    // After a reconnect: the UIDs the server had before it went away and
+    // that have not come back yet, and the deadline for them. While any is
+    // awaited, the device list is not announced.
+    std::set<std::string> awaited;
+    pa_time_event* returnTimer = nullptr;
     KTAudioDeviceID nextID = 1;
     std::map<KTAudioDeviceID, PulseDevice> devices;
     std::map<std::pair<Kind, uint32_t>, KTAudioDeviceID> ids;
@@ -261,6 +267,34 @@ KTAudioDeviceState stateOf(const DeviceInfo& info) {
     return s;
 }
 
+// The server's devices are back (or the wait for them is over): the list is
+// announced once, whole.
+void endReturnWait(Data& d) {
+    d.awaited.clear();
+    if (d.returnTimer) {
+        d.api()->time_free(d.returnTimer);
+        d.returnTimer = nullptr;
+    }
+    announce(d, kAudioHardwarePropertyDevices);
+}
+
+void startReturnWait(Data& d) {
+    if (d.returnTimer)
+        return;
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when),
+                   pa_usec_t(d.options.returnTimeout.count()) * PA_USEC_PER_MSEC);
+    d.returnTimer = d.api()->time_new(
+        d.api(), &when,
+        [](pa_mainloop_api* api, pa_time_event* event, const timeval*, void* userdata) {
+            Data& d = *static_cast<Data*>(userdata);
+            api->time_free(event);
+            d.returnTimer = nullptr;
+            endReturnWait(d);
+        },
+        &d);
+}
+
 void upsert(Data& d, const DeviceInfo& info) {
     const auto key = std::make_pair(info.kind, info.index);
     auto found = d.ids.find(key);
@@ -276,6 +310,12 @@ void upsert(Data& d, const DeviceInfo& info) {
                          info.volume, info.portNames, stateOf(info)};
     if (!d.connected)
         return;
+    if (!d.awaited.empty()) {
+        d.awaited.erase(device.state.uid);
+        if (d.awaited.empty())
+            endReturnWait(d);
+        return;
+    }
     const uint8_t isInput = info.kind == Kind::Sink ? 0 : 1;
     if (isNew)
         announce(d, kAudioHardwarePropertyDevices);
@@ -293,7 +333,7 @@ void forget(Data& d, Kind kind, uint32_t index) {
     d.ids.erase(found);
     d.devices.erase(id);
     d.captures.erase(id);
-    if (d.connected)
+    if (d.connected && d.awaited.empty())
         announce(d, kAudioHardwarePropertyDevices);
 }
 
@@ -323,8 +363,14 @@ void listDone(Data& d) {
     if (--d.pendingLists > 0)
         return;
     d.connected = true;
-    if (++d.connections > 1) // back after the server went away
-        announce(d, kAudioHardwarePropertyDevices);
+    if (++d.connections > 1) { // back after the server went away
+        for (const auto& [id, device] : d.devices)
+            d.awaited.erase(device.state.uid);
+        if (d.awaited.empty())
+            endReturnWait(d);
+        else
+            startReturnWait(d);
+    }
     d.signal();
 }
 
@@ -417,9 +463,18 @@ void scheduleReconnect(Data& d) {
 }
 
 // Every device vanishes with the server. The device list is announced once
-// the server is back, not now: an empty list would make the application
-// give up while the server merely restarts.
+// the server is back with the devices it had (or after returnTimeout), not
+// now: an empty or partial list would make the application give up its
+// stored device while the server merely restarts.
 void onLost(Data& d) {
+    // What the server had, to be waited for when it is back (a server lost
+    // again while some were awaited still owes those).
+    for (const auto& [id, device] : d.devices)
+        d.awaited.insert(device.state.uid);
+    if (d.returnTimer) {
+        d.api()->time_free(d.returnTimer);
+        d.returnTimer = nullptr;
+    }
     d.connected = false;
     d.attemptFailed = true;
     d.pendingLists = 0;
@@ -671,6 +726,8 @@ KTPulseAudioHardware::~KTPulseAudioHardware() {
         d->shuttingDown = true;
         if (d->reconnectTimer)
             d->api()->time_free(d->reconnectTimer);
+        if (d->returnTimer)
+            d->api()->time_free(d->returnTimer);
         d->captures.clear();
         d->context.reset();
     }

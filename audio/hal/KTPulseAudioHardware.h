@@ -20,6 +20,11 @@ public:
         // Upper bound of the wait for the first connection.
         std::chrono::milliseconds connectTimeout{3000};
         std::chrono::milliseconds reconnectInterval{500};
+        // After a reconnect, how long the device list waits for the devices
+        // the server had before it went away (a restarted server accepts
+        // clients before it has loaded all its modules); a device not back
+        // by then is taken as gone.
+        std::chrono::milliseconds returnTimeout{5000};
     };
 
     // Returns once connected with the device list read, or once the first

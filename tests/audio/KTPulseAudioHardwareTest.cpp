@@ -10,6 +10,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <future>
+#include <mutex>
 #include <sndfile.h>
 #include <thread>
 #include <unistd.h>
@@ -249,6 +250,60 @@ TEST_F(PulseTest, ReconnectsWhenTheServerReturnsAndAnnouncesTheDevices) {
     KTAudioDeviceReader reader(sine);
     ASSERT_TRUE(reader.readSamples());
     EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
+}
+
+// A restarted server accepts clients before it has loaded all its modules.
+// The device list after a reconnect is announced once, and whole: never the
+// partial list of a server still loading, in which the user's device would
+// seem gone (and be replaced by the default).
+struct Announcements {
+    std::mutex mutex;
+    std::vector<uint32_t> deviceCounts;
+    std::shared_ptr<KTPulseAudioHardware> hardware;
+};
+
+KTAudioStatus countDevices(KTAudioPropertyID, void* clientData) {
+    auto* seen = static_cast<Announcements*>(clientData);
+    uint32_t size = 0;
+    seen->hardware->getPropertyInfo(kAudioHardwarePropertyDevices, &size, nullptr);
+    std::lock_guard lock(seen->mutex);
+    seen->deviceCounts.push_back(size / uint32_t(sizeof(KTAudioDeviceID)));
+    return kAudioHardwareNoError;
+}
+
+// The sink "fretly_late" stands for the modules a restarted server loads
+// after it has begun to take clients: loaded by hand once the backend is
+// connected again, each time.
+TEST_F(PulseTest, AfterEachRestartTheWholeDeviceListIsAnnouncedOnce) {
+    const std::vector<std::string> late{"load-module", "module-null-sink", "sink_name=fretly_late"};
+    ASSERT_EQ(daemon.pactl(late), 0);
+    ASSERT_TRUE(mainThread->pumpUntil([&] { return source("fretly_late.monitor") != nullptr; },
+                                      kGenerousMs));
+    uint32_t size = 0;
+    ASSERT_EQ(hardware->getPropertyInfo(kAudioHardwarePropertyDevices, &size, nullptr),
+              kAudioHardwareNoError);
+    const uint32_t before = size / uint32_t(sizeof(KTAudioDeviceID));
+    Announcements seen;
+    seen.hardware = hardware;
+    hardware->addPropertyListener(kAudioHardwarePropertyDevices, countDevices, &seen);
+    constexpr int kRestarts = 5;
+    for (int restart = 1; restart <= kRestarts; ++restart) {
+        daemon.stop(); // killed, it would leave its pipe and not make the pipe source again
+        ASSERT_TRUE(mainThread->pumpUntil([&] { return !hardware->isConnected(); }, kGenerousMs));
+        ASSERT_TRUE(daemon.start()) << daemon.error();
+        ASSERT_TRUE(mainThread->pumpUntil([&] { return hardware->isConnected(); }, kGenerousMs));
+        ASSERT_EQ(daemon.pactl(late), 0);
+        ASSERT_TRUE(mainThread->pumpUntil(
+            [&] {
+                std::lock_guard lock(seen.mutex);
+                return seen.deviceCounts.size() >= size_t(restart);
+            },
+            kGenerousMs));
+    }
+    mainThread->pumpUntil([] { return false; }, 300);
+    hardware->removePropertyListener(kAudioHardwarePropertyDevices, countDevices);
+    std::lock_guard lock(seen.mutex);
+    EXPECT_EQ(seen.deviceCounts, std::vector<uint32_t>(kRestarts, before));
 }
 
 } // namespace
