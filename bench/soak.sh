@@ -47,7 +47,7 @@ fretly_home "$tmp/fretly"
 start_xvfb
 
 # The lines of one reading at log level 9; anything else counts as logged.
-reading_lines='View update:|Get Freq:|Frequency:|Amplitude|Harmonic'
+reading_lines='View update:|samplingRate:'
 if [ "$input" = pulse ]; then
   pulse_prepare soak_null
   echo "load-module module-sine-source source_name=soak_sine rate=48000 frequency=110" \
