@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -162,6 +163,42 @@ bool hasControlCharacter(std::string_view text) {
     });
 }
 
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF. A name that is not would reach the
+// window as replacement characters, and the tuning could not be found (nor
+// deleted) by the name the window shows.
+bool isValidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        size_t length = 0;
+        uint32_t code = 0, lowest = 0;
+        if (byte < 0x80) {
+            ++i;
+            continue;
+        } else if ((byte & 0xE0) == 0xC0) {
+            length = 2, code = byte & 0x1F, lowest = 0x80;
+        } else if ((byte & 0xF0) == 0xE0) {
+            length = 3, code = byte & 0x0F, lowest = 0x800;
+        } else if ((byte & 0xF8) == 0xF0) {
+            length = 4, code = byte & 0x07, lowest = 0x10000;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 plist_t itemForKey(const PlistPtr& dict, const char* key) {
     return plist_dict_get_item(dict.get(), key);
 }
@@ -267,9 +304,14 @@ std::optional<KTNoteTable> noteTableFromBytes(std::string_view bytes, std::strin
 std::optional<std::string> whyInvalid(const KTTuningDescription& tuning) {
     if (tuning.name.empty() || hasControlCharacter(tuning.name))
         return "\"Name\" is empty or holds a control character";
-    for (const std::string& note : tuning.names)
+    if (!isValidUtf8(tuning.name))
+        return "\"Name\" is not valid UTF-8";
+    for (const std::string& note : tuning.names) {
         if (note.empty() || hasControlCharacter(note))
             return "a note name is empty or holds a control character";
+        if (!isValidUtf8(note))
+            return "a note name is not valid UTF-8";
+    }
     for (float frequency : tuning.frequencies)
         if (!(frequency >= kKTLowestTuningFrequency && frequency <= kKTHighestTuningFrequency))
             return "a frequency is not a number of Hz from 20 to 2000";

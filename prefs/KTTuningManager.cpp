@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -109,6 +111,20 @@ std::string freeCustomTuningPath(const std::string& name) {
 }
 
 } // namespace
+
+bool KTTuningManager::nameIsTooLongForAFile(const std::string& name) {
+    // The nearest existing folder on the way to the directory answers for
+    // the file system the file would go to.
+    fs::path folder = savedTuningsDirectory();
+    std::error_code ec;
+    while (!folder.empty() && !fs::is_directory(folder, ec) && folder != folder.root_path())
+        folder = folder.parent_path();
+    long limit = folder.empty() ? -1 : pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = 255;
+    constexpr size_t kSuffix = std::char_traits<char>::length(" 99.") + 5; // + "plist"
+    return name.size() + kSuffix > size_t(limit);
+}
 
 KTTuningManager& KTTuningManager::sharedInstance() {
     static KTTuningManager instance;

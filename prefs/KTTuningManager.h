@@ -56,6 +56,11 @@ public:
     // and six finite frequencies from 20 to 2000 Hz, no control characters).
     bool addCustomTuning(const KTTuningDescription& description) const;
 
+    // True when "<name>.plist", with room for the " 99" of a second file of
+    // that name, is longer than the file system of the custom tunings
+    // directory allows for a file name (255 bytes on most).
+    static bool nameIsTooLongForAFile(const std::string& name);
+
 private:
     KTTuningManager() = default;
 };

@@ -224,6 +224,14 @@
         <translation>Ein Stimmungsname darf kein „/“ enthalten und nicht „.“ oder „..“ lauten.</translation>
     </message>
     <message>
+        <source>The name “%@” is too long for a tuning</source>
+        <translation>Der Name „%@“ ist zu lang für eine Stimmung</translation>
+    </message>
+    <message>
+        <source>A tuning is stored in a file named after it, and this name is longer than a file name may be. Please choose a shorter name.</source>
+        <translation>Eine Stimmung wird in einer Datei ihres Namens gespeichert, und dieser Name ist länger, als ein Dateiname sein darf. Bitte wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
         <source>The tuning “%@” could not be saved.</source>
         <translation>Die Stimmung „%@“ konnte nicht gesichert werden.</translation>
     </message>

@@ -224,6 +224,14 @@
         <translation>A tuning name must not contain “/” and must not be “.” or “..”.</translation>
     </message>
     <message>
+        <source>The name “%@” is too long for a tuning</source>
+        <translation>The name “%@” is too long for a tuning</translation>
+    </message>
+    <message>
+        <source>A tuning is stored in a file named after it, and this name is longer than a file name may be. Please choose a shorter name.</source>
+        <translation>A tuning is stored in a file named after it, and this name is longer than a file name may be. Please choose a shorter name.</translation>
+    </message>
+    <message>
         <source>The tuning “%@” could not be saved.</source>
         <translation>The tuning “%@” could not be saved.</translation>
     </message>

@@ -107,6 +107,14 @@ const BadFile kBadFiles[] = {
      [](const char*) { return withName("Drop\tD"); }},
     {"note-with-newline.plist", "a note name is empty or holds a control character",
      [](const char*) { return withName("Drop D", "E2\nA2"); }},
+    // Shown as replacement characters, such a tuning could never be found
+    // (nor deleted) by the name the window shows.
+    {"name-not-utf8.plist", "\"Name\" is not valid UTF-8",
+     [](const char*) { return withName("Drop \xff D"); }},
+    {"name-overlong-utf8.plist", "\"Name\" is not valid UTF-8",
+     [](const char*) { return withName("Drop \xc0\xaf D"); }},
+    {"note-surrogate.plist", "a note name is not valid UTF-8",
+     [](const char*) { return withName("Drop D", "E2\xed\xa0\x80"); }},
     // libplist asserts when asked to copy a text with a NUL inside.
     {"note-with-nul.plist", "\"Names\" is not a list of six texts",
      [](const char*) {

@@ -62,6 +62,15 @@ FRETLY = {
         "A tuning name must not contain \u201c/\u201d and must not be \u201c.\u201d or \u201c..\u201d.",
         "Ein Stimmungsname darf kein \u201e/\u201c enthalten und nicht \u201e.\u201c oder "
         "\u201e..\u201c lauten."),
+    "The name \u201c%@\u201d is too long for a tuning": (
+        "The name \u201c%@\u201d is too long for a tuning",
+        "Der Name \u201e%@\u201c ist zu lang für eine Stimmung"),
+    "A tuning is stored in a file named after it, and this name is longer than a file name may "
+    "be. Please choose a shorter name.": (
+        "A tuning is stored in a file named after it, and this name is longer than a file name "
+        "may be. Please choose a shorter name.",
+        "Eine Stimmung wird in einer Datei ihres Namens gespeichert, und dieser Name ist länger, "
+        "als ein Dateiname sein darf. Bitte wählen Sie einen kürzeren Namen."),
     "The tuning \u201c%@\u201d could not be saved.": (
         "The tuning \u201c%@\u201d could not be saved.",
         "Die Stimmung \u201e%@\u201c konnte nicht gesichert werden."),

@@ -20,6 +20,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
@@ -524,41 +525,66 @@ void KTPreferencesPanelController::checkForUpdates() {
 
 // Tunings ------------------------------------------------------------------
 
+// The tuning items before they go into the pop-up. Titles stay unique: an
+// item with the title of one already listed takes its place, at the end.
+// Kept apart from the pop-up so that thousands of tunings cost one pass,
+// not a search of the pop-up per item.
+struct KTPreferencesPanelController::TuningItems {
+    struct Item {
+        QString title;
+        std::string name; // empty: a separator
+        bool replaced = false;
+    };
+    std::vector<Item> items;
+    QHash<QString, size_t> byTitle;
+
+    void add(const QString& title, const std::string& name) {
+        if (auto it = byTitle.find(title); it != byTitle.end())
+            items[*it].replaced = true;
+        byTitle.insert(title, items.size());
+        items.push_back({title, name});
+    }
+    void addSeparator() { items.push_back({}); }
+};
+
 void KTPreferencesPanelController::updateTuningsPopUp() {
-    ui_->tuningPopUp->clear();
-    addApplicationTuningsToPopUp();
-    addCustomTuningsToPopUp();
+    QComboBox* popUp = ui_->tuningPopUp;
+    popUp->clear();
+    TuningItems items;
+    addApplicationTuningsToPopUp(items);
+    // The custom tunings are read once for the whole rebuild: with thousands
+    // of files each reading is what costs.
+    listedCustomTunings_.emplace();
+    addCustomTuningsToPopUp(items);
+    for (const TuningItems::Item& item : items.items) {
+        if (item.name.empty())
+            popUp->insertSeparator(popUp->count());
+        else if (!item.replaced)
+            popUp->addItem(item.title, QString::fromStdString(item.name));
+    }
     addControlToPopUp();
     selectStoredTuning();
-    changeTuning(ui_->tuningPopUp->currentIndex());
+    changeTuning(popUp->currentIndex());
+    listedCustomTunings_.reset();
 }
 
-// Titles stay unique: an item with the title of one already listed takes
-// its place, at the end.
-void KTPreferencesPanelController::addTuningItem(const QString& title, const std::string& name) {
-    QComboBox* popUp = ui_->tuningPopUp;
-    for (int i = 0; i < popUp->count(); ++i)
-        if (popUp->itemData(i, kTuningNameRole).isValid() && popUp->itemText(i) == title) {
-            popUp->removeItem(i);
-            break;
-        }
-    popUp->addItem(title, QString::fromStdString(name));
-}
-
-void KTPreferencesPanelController::addApplicationTuningsToPopUp() {
+void KTPreferencesPanelController::addApplicationTuningsToPopUp(TuningItems& items) {
     for (const auto& [name, tuning] :
          KTTuningManager::sharedInstance().applicationTuningDescriptions())
-        addTuningItem(QString::fromStdString(tuningTitle(name)), name);
+        items.add(QString::fromStdString(tuningTitle(name)), name);
 }
 
-void KTPreferencesPanelController::addCustomTuningsToPopUp() {
+void KTPreferencesPanelController::addCustomTuningsToPopUp(TuningItems& items) {
     const KTTuningDescriptions custom =
         KTTuningManager::sharedInstance().customTuningDescriptions();
     if (custom.empty())
         return;
-    ui_->tuningPopUp->insertSeparator(ui_->tuningPopUp->count());
-    for (const auto& [name, tuning] : custom)
-        addTuningItem(QString::fromStdString(name), name);
+    items.addSeparator();
+    for (const auto& [name, tuning] : custom) {
+        items.add(QString::fromStdString(name), name);
+        if (listedCustomTunings_)
+            listedCustomTunings_->insert(name);
+    }
 }
 
 void KTPreferencesPanelController::addControlToPopUp() {
@@ -618,7 +644,10 @@ void KTPreferencesPanelController::updateTuningsControlPopUp() {
     auto* model = qobject_cast<QStandardItemModel*>(ui_->tuningPopUp->model());
     if (!model)
         return;
-    const bool custom = KTTuningManager::sharedInstance().customTuningsContainName(currentTuning_);
+    const bool custom =
+        listedCustomTunings_
+            ? listedCustomTunings_->contains(currentTuning_)
+            : KTTuningManager::sharedInstance().customTuningsContainName(currentTuning_);
     for (int i = 0; i < ui_->tuningPopUp->count(); ++i) {
         const QVariant tag = ui_->tuningPopUp->itemData(i, kControlTagRole);
         if (tag.isValid() && tag.toInt() != AddTuning)

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 class KTColorWell;
@@ -82,8 +84,9 @@ public:
 
     // The tuning list.
     void updateTuningsPopUp();
-    void addApplicationTuningsToPopUp();
-    void addCustomTuningsToPopUp();
+    struct TuningItems;
+    void addApplicationTuningsToPopUp(TuningItems& items);
+    void addCustomTuningsToPopUp(TuningItems& items);
     void addControlToPopUp();
     void updateTuningsControlPopUp();
     bool selectedTuningIsApplicationTuning() const;
@@ -136,7 +139,6 @@ private:
     void colorPanelChangedColor(const QColor& color);
     void deactivateColorWells();
     void deleteCurrentTuning();
-    void addTuningItem(const QString& title, const std::string& name);
     void selectStoredTuning();
     void setSlider(QSlider* slider, double value);
     static float sliderValue(const QSlider* slider);
@@ -159,4 +161,6 @@ private:
     std::unique_ptr<KTVersionManager> checkNow_;
     bool placed_ = false;
     bool reloading_ = false;
+    // The custom tunings read for the pop-up, while it is being rebuilt.
+    std::optional<std::set<std::string>> listedCustomTunings_;
 };

@@ -251,6 +251,13 @@ bool KTTuningComposerController::checkTuningFields() {
                    name);
         return false;
     }
+    if (KTTuningManager::nameIsTooLongForAFile(name.toStdString())) {
+        refuseName("The name \u201c%@\u201d is too long for a tuning",
+                   "A tuning is stored in a file named after it, and this name is longer than "
+                   "a file name may be. Please choose a shorter name.",
+                   name);
+        return false;
+    }
     if (!KTTuningManager::sharedInstance().customTuningsContainName(name.toStdString()))
         return true;
     // An edited tuning keeps its name.

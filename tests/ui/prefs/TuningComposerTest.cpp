@@ -153,6 +153,11 @@ struct NameCase {
     const char* name;
     const char* alertTitle; // nullptr: accepted
 };
+
+// Longer than the 255 bytes a file name may have with ".plist".
+const std::string kLongName(250, 'x');
+const std::string kLongNameTitle =
+    "The name \u201c" + kLongName + "\u201d is too long for a tuning";
 class NameCheckTest : public TuningComposerTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameCheckTest, OKChecksTheNameFirst) {
@@ -189,6 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Baritone", "There already exist a tuning 'Baritone'"},
                       NameCase{"AC/DC", "The name \u201cAC/DC\u201d cannot be used for a tuning"},
                       NameCase{"..", "The name \u201c..\u201d cannot be used for a tuning"},
+                      NameCase{kLongName.c_str(), kLongNameTitle.c_str()},
                       // An application tuning's name is the user's to take.
                       NameCase{"Open G", nullptr}),
     [](const auto& info) {
