@@ -109,12 +109,18 @@ public:
     // thread; called when the application begins to quit.
     static void stopAllChecks();
 
-    // Addresses on the update server named by the "webServer" setting.
+    // Addresses on the update server named by the "webServer" setting. A
+    // setting that is no http or https address with a host (file:, a
+    // script, a bare name) or that carries a query reads as the default,
+    // said once in the log: these addresses open in the browser.
     static std::string webServer();       // base address, no trailing slash
     static std::string releaseFeedUrl();  // <webServer>/Fretly/AppInfo.xml
     static std::string downloadPageUrl(); // <webServer>/Fretly/Downloads.html
     static std::string homePageUrl();     // <webServer>/Fretly
-    // The "supportMail" setting, and a mail link to it.
+    // The "supportMail" setting, and a mail link to it. Only one plain
+    // address is taken (local part, "@", domain, none of "?&,;%" and the
+    // like), so that the link cannot add headers, recipients or an
+    // attachment; anything else reads as the default, said once in the log.
     static std::string supportMail();
     static std::string supportMailUrl(); // mailto:<supportMail>
 
