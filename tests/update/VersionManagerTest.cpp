@@ -347,6 +347,8 @@ TEST_F(VersionCheck, QuittingStopsAndJoinsACheckMidDownload) {
     EXPECT_FALSE(manager.isChecking());
     EXPECT_TRUE(processEventsUntil([&] { return secondsOpen(server, path).has_value(); }));
     EXPECT_LT(secondsOpen(server, path).value_or(99), 5.0);
+    RecordProperty("secondsTheServerHeldTheRequest",
+                   std::to_string(secondsOpen(server, path).value_or(99)));
     processEventsUntil([] { return false; }, 200);
     EXPECT_TRUE(alerts.shown.empty());
     EXPECT_FALSE(completed);
