@@ -80,6 +80,19 @@ constexpr double kHeldDb = 1.0;
 // (noise) cannot make a sure reading.
 constexpr double kEvidenceFloor = 10.0;
 
+// The last reading is followed through kTrackWindows windows without one:
+// kTrackPartials of its partials 1 to kTrackLowPartials found, or partials
+// of kTrackEvidence strength in all (a noise peak seldom reaches 1: an
+// amplitude 4.2 times the floor's median, about e^-12 for one bin of
+// Gaussian noise), with kTrackEvidenceFloor in place of kEvidenceFloor. A
+// note tracked at the lower octave keeps it, too, while what neither octave
+// explains stays below kTrackEvidence.
+constexpr int kTrackWindows = 2;
+constexpr int kTrackPartials = 2;
+constexpr int kTrackLowPartials = 8;
+constexpr double kTrackEvidenceFloor = 2.0;
+constexpr double kTrackEvidence = 1.0;
+
 // A partial near an expected frequency f (the refinement): the largest local
 // maximum of the Hann spectrum within the wider of kSearchBins and
 // kSearchCents of f, at least kPeakOverMedian (in magnitude) above the median
@@ -199,6 +212,7 @@ void KTPreciseFourier::computeRateTables() {
     floor_.assign(size_t(topBin_ + 2), 0.0);
     lastPower_.clear();
     lastPitch_.reset();
+    track_.reset();
 }
 
 // Bin m of the padded spectrum for any m, by the symmetry of a real signal.
@@ -437,7 +451,8 @@ std::optional<KTPreciseFourier::Candidate> KTPreciseFourier::choose() {
 // does not) explain kLowerOctaveExplains of what `upper` leaves
 // unexplained, with the evidence floor added so that a noise peak or two
 // cannot make an octave; kLowerOctaveExplainsTracked of it, without the
-// floor, when the last window read the lower octave. What another
+// floor, when the last window read the lower octave (or when what neither
+// explains is no more than noise leaves). What another
 // note explains as well does not count: the partials of a string ringing a
 // fifth or a fourth away land on the odd partials of the octave below (B3's
 // second on the third of E3, under an E4), but that string has partials of
@@ -493,8 +508,15 @@ bool KTPreciseFourier::takesLowerOctave(const Candidate& upper, const Candidate&
         }
     }
     if (tracked)
-        return gained - covered > 0.0 && gained - covered >= kLowerOctaveExplainsTracked * left;
-    return gained - covered >= kLowerOctaveExplains * (left + kEvidenceFloor);
+        return gained - covered >= kLowerOctaveExplainsTracked * left ||
+               left - (gained - covered) < kTrackEvidence;
+    // The lower octave's own fundamental, which no other note there explains,
+    // is evidence out of noise in itself: it stands in for the floor.
+    const Peak* fundamental = peakNear(lower.frequency, kMatchCents);
+    const double own = fundamental && !(fundamental->mains & unsure_)
+                           ? std::min(fundamental->strength, kEvidenceFloor)
+                           : 0.0;
+    return gained - covered >= kLowerOctaveExplains * (left + kEvidenceFloor - own);
 }
 
 std::optional<KTPreciseFourier::Partial> KTPreciseFourier::partial(double frequency, double spacing,
@@ -553,6 +575,44 @@ std::optional<double> KTPreciseFourier::refine(double estimate) const {
     return sum / weights;
 }
 
+// The note of the last reading, a window or two on, when this window alone
+// leaves it below the confidence floor: its partials were expected before
+// the window came, so no search over candidates can have made them out of
+// noise, and far weaker ones say it still rings, as long as they hold the
+// larger share of the peaks' strength.
+std::optional<double> KTPreciseFourier::followTrack(double& confidence) const {
+    const Candidate c = evaluate(*track_);
+    int low = 0;
+    for (int h = 1; h <= kTrackLowPartials; ++h)
+        low += peakNear(h * c.frequency, kMatchCents) != nullptr;
+    if (low < kTrackPartials && !(c.explained >= kTrackEvidence))
+        return std::nullopt;
+    if (c.onMains && !c.fundamentalMoving && mainsBases(c.frequency))
+        return std::nullopt;
+    double total = 0.0;
+    for (const Peak& p : peaks_)
+        total += p.strength;
+    const double share = c.explained / (total + kTrackEvidenceFloor);
+    if (share < kConfidenceFloor || 10.0 * std::log10(c.power / c.floor) < minHarmonic())
+        return std::nullopt;
+    std::optional<double> pitch = refine(c.frequency);
+    if (!pitch) {
+        // Too weak for the refinement: the peaks' own reassigned frequencies.
+        double weights = 0.0, sum = 0.0;
+        for (int h = 1; h <= kRefinedPartials; ++h)
+            if (const Peak* p = peakNear(h * c.frequency, kMatchCents)) {
+                const double weight = std::sqrt(p->power) / h;
+                weights += weight;
+                sum += weight * p->frequency / h;
+            }
+        if (!(weights > 0.0))
+            return std::nullopt;
+        pitch = sum / weights;
+    }
+    confidence = share;
+    return pitch;
+}
+
 float KTPreciseFourier::frequencyFromBuffer(const float* buffer, unsigned withLength) {
     confidence_.reset();
     if (withLength != kFourierArrayLength) {
@@ -581,15 +641,21 @@ float KTPreciseFourier::frequencyFromBuffer(const float* buffer, unsigned withLe
             if (!hum && confidence >= kConfidenceFloor && familyDb >= minHarmonic())
                 pitch = refine(chosen->frequency);
         }
+        if (!pitch && track_)
+            pitch = followTrack(confidence);
     }
     lastPower_.assign(hannPower_.begin(), hannPower_.begin() + topBin_ + 2);
     KTLogWithLogLevel(9, "samplingRate: %f; confidence: %f; Freq: %f", samplingRate_, confidence,
                       pitch.value_or(0.0));
     if (!pitch || *pitch < kLowestPitchHz || *pitch > kHighestPitchHz) {
         lastPitch_.reset();
+        if (track_ && ++trackAge_ > kTrackWindows)
+            track_.reset();
         return kNoPitch;
     }
     lastPitch_ = pitch;
+    track_ = pitch;
+    trackAge_ = 0;
     confidence_ = std::min(1.0, confidence);
     return static_cast<float>(*pitch);
 }

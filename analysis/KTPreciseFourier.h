@@ -107,6 +107,7 @@ private:
     bool takesLowerOctave(const Candidate& upper, const Candidate& lower, bool tracked) const;
     std::optional<Partial> partial(double frequency, double spacing, double cents) const;
     std::optional<double> refine(double estimate) const;
+    std::optional<double> followTrack(double& confidence) const;
 
     float samplingRate_;
     int lowFilter_;
@@ -127,6 +128,9 @@ private:
     // The last reading and how much its fundamental's family explained.
     std::optional<double> lastPitch_;
     std::optional<double> confidence_;
+    // The last reading, kept a few windows without one, and how many.
+    std::optional<double> track_;
+    int trackAge_ = 0;
     // Scratch of the medians; kept to avoid an allocation per window.
     mutable std::vector<double> scratch_;
 };
