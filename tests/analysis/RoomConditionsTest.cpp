@@ -65,17 +65,44 @@ const NoteCase kNotes[] = {
     {"fluidr3_p24_n64_b0_r48000.wav", 5, "fluidr3_p24_n59_b0_r44100.wav"},
 };
 
-enum class Condition { neighbour, buzz, noise };
+enum class Condition { neighbour, buzz, noise, pinkNoise };
 struct ConditionCase {
     const char* name;
     Condition condition;
     double belowDb;
+    // The largest share of a note's windows that may have no pitch.
+    double noPitchShare = 0.1;
 };
 const ConditionCase kConditions[] = {
     {"NeighbourAt15Db", Condition::neighbour, 15.0},
     {"Buzz100HzAt20Db", Condition::buzz, 20.0},
     {"WhiteNoiseAt20Db", Condition::noise, 20.0},
+    // Most of pink noise's power lies under the low partials, and the last
+    // windows of a note lie 10 to 20 dB under the noise.
+    {"PinkNoiseAt10Db", Condition::pinkNoise, 10.0, 0.3},
 };
+
+// Gaussian noise falling 3 dB an octave (Paul Kellett's filter), at unit RMS.
+std::vector<double> pinkNoise(size_t n, std::mt19937& generator) {
+    std::normal_distribution<double> white;
+    std::array<double, 6> b{};
+    std::vector<double> y(n);
+    double squares = 0.0;
+    for (double& v : y) {
+        const double w = white(generator);
+        b[0] = 0.99886 * b[0] + w * 0.0555179;
+        b[1] = 0.99332 * b[1] + w * 0.0750759;
+        b[2] = 0.96900 * b[2] + w * 0.1538520;
+        b[3] = 0.86650 * b[3] + w * 0.3104856;
+        b[4] = 0.55000 * b[4] + w * 0.5329522;
+        b[5] = -0.7616 * b[5] - w * 0.0168980;
+        v = b[0] + b[1] + b[2] + b[3] + b[4] + b[5] + w * 0.5362;
+        squares += v * v;
+    }
+    for (double& v : y)
+        v /= std::sqrt(squares / double(n));
+    return y;
+}
 
 // The note with the condition mixed in. The neighbour rings `belowDb` under
 // the note in every window (resampled to the note's rate); buzz (100 Hz with
@@ -104,6 +131,12 @@ std::vector<float> mix(const ConditionCase& c, const NoteCase& note, std::vector
             for (size_t i = w; i < w + kN; ++i)
                 x[i] += float(gain * y[i]);
         }
+        return x;
+    }
+    if (c.condition == Condition::pinkNoise) {
+        const std::vector<double> noise = pinkNoise(x.size(), generator);
+        for (size_t i = 0; i < x.size(); ++i)
+            x[i] += float(level * noise[i]);
         return x;
     }
     for (size_t i = 0; i < x.size(); ++i) {
@@ -154,7 +187,7 @@ TEST_P(RoomConditionTest, NotesKeepTheirString) {
             wrongString += nearestString(f) != note.string;
         }
         EXPECT_LE(wrongString, 1);
-        EXPECT_LE(noPitch, counted / 10) << noPitch << " of " << counted;
+        EXPECT_LE(noPitch, int(GetParam().noPitchShare * counted)) << noPitch << " of " << counted;
     }
 }
 
