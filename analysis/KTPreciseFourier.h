@@ -21,6 +21,8 @@
 // last few: a line that holds its level at a multiple of 50 or 60 Hz is
 // mains hum or buzz and is no partial, and a reading an octave or a twelfth
 // from the last one needs clearly more evidence than the last one has now.
+// A window too faint to read alone is read at the last reading's pitch,
+// for a window or two, when that note's partials are still found in it.
 // A fresh estimator reads a single window on its own; it takes lines on the
 // mains grid for hum until it has seen their level move.
 //
