@@ -2,6 +2,7 @@
 #include "audio/KTAudioBackend.h"
 #include "audio/hal/KTAudioHardware.h"
 #include "cli/KTCommandLine.h"
+#include "cli/KTWindowDisplay.h"
 #include "framework/KTBundle.h"
 #include "framework/KTLocalizedString.h"
 #include "framework/KTMainThread.h"
@@ -28,7 +29,13 @@ int runCommandLine(int argc, char** argv, const std::vector<std::string>& argume
 }
 
 int runWindow(int argc, char** argv, const KTAudioBackendChoice& input) {
+    if (const auto reason = KTMissingDisplayReason()) {
+        std::cerr << "fretly: " << KTNoDisplayMessage(*reason) << "\n";
+        return 1;
+    }
+    std::optional<KTDisplayConnectionGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
+    displayGuard.reset();
     QApplication::setApplicationName("Fretly");
     QApplication::setDesktopFileName("org.fretly_tuner.Fretly");
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(KTBundle::imageNamed("Fretly"))));

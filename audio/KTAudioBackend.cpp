@@ -37,6 +37,7 @@ std::shared_ptr<KTVirtualAudioHardware> virtualHardware(KTVirtualDevice device) 
 std::optional<KTAudioBackendChoice>
 KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::string& error) {
     std::optional<KTAudioBackendChoice> chosen;
+    bool loop = false;
     std::vector<std::string> rest;
     bool missingValue = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -55,6 +56,8 @@ KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::stri
                 continue;
             }
             chosen = KTAudioBackendChoice{KTAudioBackendKind::File, arguments[++i]};
+        } else if (arguments[i] == "--loop") {
+            loop = true;
         } else {
             rest.push_back(arguments[i]);
         }
@@ -62,24 +65,30 @@ KTAudioBackendChoiceFromArguments(std::vector<std::string>& arguments, std::stri
     arguments = std::move(rest);
     if (missingValue)
         return std::nullopt;
-    return chosen ? *chosen : choiceFromSettings();
+    if (!chosen)
+        return choiceFromSettings();
+    chosen->fileEnd = loop ? KTAudioFileEnd::Loop : KTAudioFileEnd::Silence;
+    return chosen;
 }
 
-std::optional<KTAudioBackendKind> KTInstallAudioBackend(const KTAudioBackendChoice& choice,
-                                                        KTAudioFallback fallback,
-                                                        std::string& message) {
+std::optional<KTAudioBackendKind>
+KTInstallAudioBackend(const KTAudioBackendChoice& choice, KTAudioFallback fallback,
+                      std::string& message, std::shared_ptr<const std::atomic<bool>>* fileEnded) {
     if (choice.kind == KTAudioBackendKind::Demo) {
         install(virtualHardware(KTDemoGuitarDevice()));
         return KTAudioBackendKind::Demo;
     }
     if (choice.kind == KTAudioBackendKind::File) {
         std::string reason;
-        auto device = KTAudioFileDevice(choice.inputFile, &reason);
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        auto device = KTAudioFileDevice(choice.inputFile, &reason, choice.fileEnd, ended);
         if (!device) {
             message = "cannot play '" + choice.inputFile + "' as input: " + reason;
             return std::nullopt;
         }
         install(virtualHardware(std::move(*device)));
+        if (fileEnded)
+            *fileEnded = std::move(ended);
         return KTAudioBackendKind::File;
     }
     auto pulse = std::make_shared<KTPulseAudioHardware>();
@@ -102,7 +111,8 @@ KTAudioBackendSession::KTAudioBackendSession(std::vector<std::string>& arguments
         ok_ = true;
         return;
     }
-    ok_ = installed_ = KTInstallAudioBackend(*choice, KTAudioFallback::None, message_).has_value();
+    ok_ = installed_ =
+        KTInstallAudioBackend(*choice, KTAudioFallback::None, message_, &fileEnded_).has_value();
 }
 
 KTAudioBackendSession::~KTAudioBackendSession() {

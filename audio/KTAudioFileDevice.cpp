@@ -13,11 +13,13 @@ struct SndfileCloser {
 };
 using SndfilePtr = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-// Reads the file on the device's I/O thread, starting over at its end.
-class LoopingReader {
+// Reads the file on the device's I/O thread, starting over at its end or
+// giving silence from there on.
+class FileReader {
 public:
-    LoopingReader(SndfilePtr file, uint32_t channels)
-        : file_(std::move(file)), channels_(channels) {}
+    FileReader(SndfilePtr file, uint32_t channels, KTAudioFileEnd end,
+               std::shared_ptr<std::atomic<bool>> ended)
+        : file_(std::move(file)), channels_(channels), end_(end), ended_(std::move(ended)) {}
 
     void render(float* out, uint32_t frames, uint32_t channels) {
         scratch_.resize(size_t(frames) * channels_);
@@ -33,6 +35,11 @@ public:
             }
             if (rewound) // an empty file: silence
                 break;
+            if (end_ == KTAudioFileEnd::Silence) {
+                if (ended_)
+                    ended_->store(true);
+                break;
+            }
             sf_seek(file_.get(), 0, SEEK_SET);
             rewound = true;
         }
@@ -46,6 +53,8 @@ public:
 private:
     SndfilePtr file_;
     uint32_t channels_;
+    KTAudioFileEnd end_;
+    std::shared_ptr<std::atomic<bool>> ended_;
     std::vector<float> scratch_;
 };
 
@@ -71,7 +80,9 @@ std::string KTAudioFileSampleRateRefusal(int sampleRate) {
            std::to_string(kKTHighestFileSampleRate / 1000) + " kHz";
 }
 
-std::optional<KTVirtualDevice> KTAudioFileDevice(const std::string& path, std::string* error) {
+std::optional<KTVirtualDevice> KTAudioFileDevice(const std::string& path, std::string* error,
+                                                 KTAudioFileEnd end,
+                                                 std::shared_ptr<std::atomic<bool>> ended) {
     auto refuse = [error](std::string why) {
         if (error)
             *error = std::move(why);
@@ -92,7 +103,7 @@ std::optional<KTVirtualDevice> KTAudioFileDevice(const std::string& path, std::s
     KTVirtualDevice device =
         KTVirtualInput("file:" + std::filesystem::absolute(p).string(), p.filename().string(),
                        channels, double(info.samplerate));
-    auto reader = std::make_shared<LoopingReader>(std::move(file), channels);
+    auto reader = std::make_shared<FileReader>(std::move(file), channels, end, std::move(ended));
     device.render = [reader](float* out, uint32_t frames, uint32_t c) {
         reader->render(out, frames, c);
     };

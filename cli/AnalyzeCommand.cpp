@@ -109,7 +109,7 @@ bool analyzeFile(const std::string& path, const KTCommandLineTuning& tuning,
 }
 
 std::nullopt_t usageError(const std::string& problem) {
-    std::fprintf(stderr, "fretly --analyze: %s; try 'fretly --help'.\n", problem.c_str());
+    std::fprintf(stderr, "fretly: %s; try 'fretly --help'.\n", problem.c_str());
     return std::nullopt;
 }
 
@@ -134,11 +134,11 @@ std::optional<KTAnalyzeOptions> parseOptions(const std::vector<std::string>& arg
             if (!options.estimator)
                 return usageError("--estimator needs precise or classic");
         } else {
-            return usageError("unknown option '" + argument + "'");
+            return usageError("--analyze takes no option '" + argument + "'");
         }
     }
     if (options.files.empty())
-        return usageError("no audio file given");
+        return usageError("--analyze needs an audio file");
     return options;
 }
 

@@ -110,8 +110,10 @@ std::string KTReadingPrinter::textLine(const KTReading& r) const {
                                        : std::string("\tconfidence -");
     if (!r.hasPitch())
         return start + "no pitch" + confidence;
+    // A deviation that rounds to zero reads "+0.00", as its cents read "+0".
+    const double steps = std::round(double(r.steps) * 100.0) / 100.0;
     return start + printfString("%.2f Hz", r.frequency) + "\tstring " + std::to_string(r.string) +
-           "\t" + r.note + "\t" + printfString("%+.2f steps", r.steps) + "\t" +
+           "\t" + r.note + "\t" + printfString("%+.2f steps", steps == 0.0 ? 0.0 : steps) + "\t" +
            (KTWholeCents(r.steps) ? printfString("%+ld cents", *KTWholeCents(r.steps))
                                   : std::string("- cents")) +
            confidence;

@@ -2,6 +2,7 @@
 // by blank lines. Needs no display.
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDevice.h"
+#include "audio/hal/KTPulseAudioHardware.h"
 #include "cli/KTCommandLine.h"
 
 #include <iostream>
@@ -9,13 +10,21 @@
 int KTRunListDevicesCommand(const std::vector<std::string>& arguments) {
     std::vector<std::string> rest = arguments;
     const KTAudioBackendSession backend(rest);
-    if (!backend.message().empty())
+    if (!backend.ok()) {
         std::cerr << "fretly: " << backend.message() << "\n";
-    if (!backend.ok())
         return 1;
+    }
     if (!rest.empty()) {
-        std::cerr << "fretly: unknown option '" << rest.front() << "'; try 'fretly --help'.\n";
+        std::cerr << "fretly: --list-devices takes no argument '" << rest.front()
+                  << "'; try 'fretly --help'.\n";
         return 2;
+    }
+    const auto pulse =
+        std::dynamic_pointer_cast<const KTPulseAudioHardware>(KTAudioHardware::current());
+    if (pulse && !pulse->isConnected()) {
+        std::cerr << "fretly: no sound server answers (PulseAudio, or PipeWire's pulse "
+                     "server), so there is no device to list\n";
+        return 1;
     }
     const auto devices = KTAudioDevice::allInputDevices();
     if (!devices) {

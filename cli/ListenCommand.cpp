@@ -1,9 +1,10 @@
 // fretly --listen [--count N] [--device UID] [--tuning NAME] [--string N]
-// [--estimator precise|classic] [--json] [--verbose]: runs the tuning worker on an input device and
-// prints each result as the tuner shows it, in the stored mode: automatically the string found and
-// the deviation from it; in manual mode (-isInAutoMode NO) the deviation from the string given by
-// --string. --verbose ends each text line with the estimator's confidence; JSON lines always
-// hold it. Needs no display; Ctrl-C or SIGTERM ends it at once, with one line and the
+// [--estimator precise|classic] [--json] [--verbose] [--demo | --input-file FILE [--loop]]: runs
+// the tuning worker on an input device and prints each result as the tuner shows it, in the stored
+// mode: automatically the string found and the deviation from it; in manual mode (-isInAutoMode
+// NO) the deviation from the string given by --string. --verbose ends each text line with the
+// estimator's confidence; JSON lines always hold it. A file played once ends the run at its end.
+// Needs no display; Ctrl-C or SIGTERM ends it at once, with one line and the
 // shell's status for the signal.
 #include "audio/KTAudioBackend.h"
 #include "audio/KTAudioDevice.h"
@@ -57,7 +58,7 @@ std::optional<unsigned long> parseNumber(const std::string& text, unsigned long 
 }
 
 std::nullopt_t usageError(const std::string& problem) {
-    std::cerr << "fretly --listen: " << problem << "; try 'fretly --help'.\n";
+    std::cerr << "fretly: " << problem << "; try 'fretly --help'.\n";
     return std::nullopt;
 }
 
@@ -66,6 +67,10 @@ std::optional<ListenOptions> parse(const std::vector<std::string>& arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
+        const bool takesValue = a == "--count" || a == "--string" || a == "--device" ||
+                                a == "--tuning" || a == "--estimator";
+        if (takesValue && !hasValue)
+            return usageError(a + " needs a value");
         if (a == "--json") {
             options.format = KTReadingFormat::json;
         } else if (a == "--verbose") {
@@ -89,7 +94,8 @@ std::optional<ListenOptions> parse(const std::vector<std::string>& arguments) {
             if (!options.estimator)
                 return usageError("--estimator needs precise or classic");
         } else {
-            return usageError("unexpected '" + a + "'");
+            return usageError(a.rfind('-', 0) == 0 ? "--listen takes no option '" + a + "'"
+                                                   : "--listen takes no argument '" + a + "'");
         }
     }
     return options;
@@ -151,9 +157,11 @@ private:
 class ListenSession {
 public:
     ListenSession(const ListenOptions& options, const KTCommandLineTuning& tuning,
-                  std::shared_ptr<KTAudioDevice> device, bool isInAutoMode)
+                  std::shared_ptr<KTAudioDevice> device, bool isInAutoMode,
+                  const KTAudioBackendSession& backend)
         : options_(options), tuning_(tuning), device_(std::move(device)),
-          isInAutoMode_(isInAutoMode), source_(device_->deviceUID().value_or("")),
+          isInAutoMode_(isInAutoMode), backend_(backend),
+          source_(device_->deviceUID().value_or("")),
           printer_(options.format, "device",
                    options.verbose || options.format == KTReadingFormat::json) {}
 
@@ -187,7 +195,8 @@ private:
         const double time = std::chrono::duration<double>(lastReading_ - start_).count();
         printer_.print({source_, readings_, time, result.frequency(), string,
                         tuning_.noteName(string), steps, result.confidence()});
-        if (++readings_ == options_.count.value_or(0))
+        // A file played once ends the run with the window that holds its end.
+        if (++readings_ == options_.count.value_or(0) || backend_.inputEnded())
             finish(0);
     }
 
@@ -216,6 +225,7 @@ private:
     const KTCommandLineTuning& tuning_;
     std::shared_ptr<KTAudioDevice> device_;
     const bool isInAutoMode_;
+    const KTAudioBackendSession& backend_;
     const std::string source_;
     const KTReadingPrinter printer_;
     QEventLoop loop_;
@@ -224,7 +234,8 @@ private:
     bool done_ = false;
 };
 
-int listen(const ListenOptions& options, const std::shared_ptr<KTAudioDevice>& device) {
+int listen(const ListenOptions& options, const std::shared_ptr<KTAudioDevice>& device,
+           const KTAudioBackendSession& backend) {
     if (!QCoreApplication::instance()) {
         std::cerr << "fretly: --listen needs the Qt event loop of the fretly executable\n";
         return 1;
@@ -237,7 +248,7 @@ int listen(const ListenOptions& options, const std::shared_ptr<KTAudioDevice>& d
         std::cerr << "fretly: --string counts in manual mode only (-isInAutoMode NO)\n";
     const StopSignals stopSignals;
     try {
-        return ListenSession(options, *tuning, device, isInAutoMode).run();
+        return ListenSession(options, *tuning, device, isInAutoMode, backend).run();
     } catch (const std::exception& e) {
         std::cerr << "fretly: cannot analyse this device: " << e.what() << "\n";
         return 1;
@@ -264,5 +275,5 @@ int KTRunListenCommand(const std::vector<std::string>& arguments) {
     }
     if (!backend.message().empty())
         std::cerr << "fretly: " << backend.message() << "\n";
-    return listen(*options, device);
+    return listen(*options, device, backend);
 }

@@ -21,13 +21,21 @@ bool isAcceptedReferencePitch(float hz) {
     return hz >= kKTLowestReferencePitch && hz <= kKTHighestReferencePitch;
 }
 
+KTPreferencesManager::RefusalReporter& refusalReporter() {
+    static KTPreferencesManager::RefusalReporter reporter;
+    return reporter;
+}
+
 // A refused value is said whatever the log level, once for each value in a
 // run: the preference is read at every reading. Main thread only, as the store.
 void logRefusal(const std::string& key, const std::string& value, const std::string& instead) {
     static std::set<std::string> refused;
     if (!refused.insert(key + "=" + value).second)
         return;
-    KTLogWarning(KTLogCategory::prefs, "Refused %@ '%@': using %@", key, value, instead);
+    if (refusalReporter())
+        refusalReporter()("refused " + key + " '" + value + "': using " + instead);
+    else
+        KTLogWarning(KTLogCategory::prefs, "Refused %@ '%@': using %@", key, value, instead);
 }
 
 // A stored number outside the range its control offers (a settings file
@@ -42,6 +50,10 @@ float floatInRange(const char* key, float lowest, float highest, float fallback)
 }
 
 } // namespace
+
+void KTPreferencesManager::setRefusalReporter(RefusalReporter reporter) {
+    refusalReporter() = std::move(reporter);
+}
 
 KTPreferencesManager& KTPreferencesManager::sharedInstance() {
     static KTPreferencesManager instance;

@@ -7,6 +7,7 @@
 #include "analysis/KTPitchEstimator.h"
 
 #include <QColor>
+#include <functional>
 #include <string>
 
 // Preference keys. "logLevel" is read by the logger and written by the
@@ -73,6 +74,11 @@ public:
     // Registers the defaults of the store; called once at start-up before
     // any preference is read.
     static void registerStandardDefaults();
+
+    // Where a refused value is said ("refused referencePitch '500': using
+    // ..."): the log by default; the command line says it on stderr.
+    using RefusalReporter = std::function<void(const std::string& refusal)>;
+    static void setRefusalReporter(RefusalReporter reporter);
 
     // Colours travel as QDataStream archives of QColor. An empty QByteArray
     // comes back for an invalid colour; unarchiveColor answers an invalid

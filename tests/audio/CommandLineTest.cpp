@@ -1,6 +1,7 @@
 // fretly --list-devices and --listen on the virtual backend.
 #include "AudioTestSupport.h"
 #include "cli/KTCommandLine.h"
+#include "cli/KTReadingFormat.h"
 #include "prefs/KTPreferencesManager.h"
 
 #include <QCoreApplication>
@@ -130,5 +131,29 @@ TEST_F(CommandLineTest, ListenRefusesBadOptionsAndUnknownDevices) {
     EXPECT_EQ(captureStdout([] { return KTRunListenCommand({"--estimator"}); }).first, 2);
     EXPECT_EQ(captureStdout([] { return KTRunListenCommand({"--device", "usb"}); }).first, 1);
 }
+
+struct DeviationCase {
+    float steps;
+    const char* text;
+};
+
+class ReadingDeviationTest : public ::testing::TestWithParam<DeviationCase> {};
+
+// The steps and the cents beside them round alike: no "-0.00 steps" beside
+// "+0 cents".
+TEST_P(ReadingDeviationTest, StepsAndCentsCarryTheSameSign) {
+    const KTReadingPrinter printer(KTReadingFormat::text, "device");
+    const std::string line =
+        printer.line({"mic", 0, 0.2, 110.0f, 1, "A2", GetParam().steps, std::nullopt});
+    EXPECT_EQ(line.substr(line.rfind("A2\t") + 3), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deviations, ReadingDeviationTest,
+                         ::testing::Values(DeviationCase{-0.001f, "+0.00 steps\t+0 cents"},
+                                           DeviationCase{-0.0049f, "+0.00 steps\t+0 cents"},
+                                           DeviationCase{0.0f, "+0.00 steps\t+0 cents"},
+                                           DeviationCase{-0.006f, "-0.01 steps\t-1 cents"},
+                                           DeviationCase{0.07f, "+0.07 steps\t+7 cents"},
+                                           DeviationCase{-1.254f, "-1.25 steps\t-125 cents"}));
 
 } // namespace

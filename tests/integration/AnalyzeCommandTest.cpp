@@ -332,7 +332,7 @@ TEST_P(AnalyzeUsageTest, BadArgumentsGiveAOneLineHint) {
 INSTANTIATE_TEST_SUITE_P(Arguments, AnalyzeUsageTest,
                          ::testing::Values(UsageCase{{"--jsn", "a.wav"}, "'--jsn'"},
                                            UsageCase{{"a.wav", "-x"}, "'-x'"},
-                                           UsageCase{{"--json"}, "no audio file"},
+                                           UsageCase{{"--json"}, "needs an audio file"},
                                            UsageCase{{"a.wav", "--tuning"}, "--tuning needs"},
                                            UsageCase{{"--estimator", "yin", "a.wav"},
                                                      "--estimator needs precise or classic"}),

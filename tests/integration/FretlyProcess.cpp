@@ -20,6 +20,10 @@ void FretlyProcess::setEnvironment(const QString& name, const QString& value) {
     environment_.insert(name, value);
 }
 
+void FretlyProcess::unsetEnvironment(const QString& name) {
+    environment_.remove(name);
+}
+
 void FretlyProcess::start(const QStringList& arguments) {
     process_.setProcessEnvironment(environment_);
     process_.start(FRETLY_EXECUTABLE, arguments);

@@ -22,6 +22,7 @@ public:
     // The custom tunings folder below the temporary home's XDG data folder.
     QString customTuningsPath() const;
     void setEnvironment(const QString& name, const QString& value);
+    void unsetEnvironment(const QString& name);
 
     void start(const QStringList& arguments);
     // Through the shell, whose globs pass file names as raw bytes (a QString
