@@ -20,6 +20,9 @@ add_custom_target(fretly_changelog ALL DEPENDS ${FRETLY_CHANGELOG_GZ})
 set(FRETLY_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/fretly)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${FRETLY_CHANGELOG_GZ}
         DESTINATION ${FRETLY_DOC_DIR})
+# Lintian's view of what does not apply to a package made outside Debian.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME fretly)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fretly)
@@ -29,16 +32,16 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "guitar tuner with an animated needle meter")
-# The extended description, as dpkg shows it: lines of at most 80 columns.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "guitar tuner with an animated needle meter
- Fretly listens to a microphone or a line input, finds the fundamental of
- the string being played and shows on a gliding needle how far it lies from
- the target tone. It chooses the string automatically or lets you pick it,
- and knows common tunings besides standard tuning; tunings of your own,
- detuning, a spectrum panel and a full-screen dial are a click away.
- .
- The same program tunes in a terminal (fretly --listen) and analyses audio
- files (fretly --analyze).")
+# The extended description below the summary; CPack indents its lines and
+# writes the empty line between the paragraphs as " .".
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Fretly listens to a microphone or a line input, finds the fundamental of
+the string being played and shows on a gliding needle how far it lies from
+the target tone. It chooses the string automatically or lets you pick it,
+and knows common tunings besides standard tuning; tunings of your own,
+detuning, a spectrum panel and a full-screen dial are a click away.
+
+The same program tunes in a terminal (fretly --listen) and analyses audio
+files (fretly --analyze).")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Fretly developers <support@fretly-tuner.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

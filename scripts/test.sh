@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Fretly and runs the whole test suite twice:
-# a normal build, then one with AddressSanitizer and UBSan. The tests start
+# a normal build, then one with AddressSanitizer and UBSan; then the fuzzers
+# for a minute, and the Debian package on a clean Debian 12 root
+# (tests/package/clean_root_test.sh). The tests start
 # the servers they need (a private PulseAudio daemon) and stop them by PID;
 # this script starts one Xvfb display for the tests that need a real X
 # server and stops it by PID on exit.
@@ -23,7 +25,8 @@ export FRETLY_TEST_DISPLAY=":$display"
 
 jobs=$(nproc)
 echo "== Build (RelWithDebInfo)"
-BUILD_DIR=build scripts/build.sh
+# scripts/run.sh may have configured this folder for the app alone.
+BUILD_DIR=build scripts/build.sh -DFRETLY_BUILD_TESTS=ON -DFRETLY_BUILD_BENCH=ON
 echo "== Tests"
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 
@@ -57,6 +60,10 @@ if [ "$fuzz_status" -ne 0 ]; then
   exit 1
 fi
 rm -rf "$fuzz_dir"
+
+# The package, built and installed into a clean Debian 12 root, and run there.
+echo "== Debian package on a clean Debian 12"
+BUILD_DIR=build-package tests/package/clean_root_test.sh
 
 # Both test runs passed (the script stops at the first failure): one closing
 # line for both, since the fuzzers' output comes after ctest's summaries.
