@@ -10,14 +10,17 @@
 # The debootstrapped root is kept, as a tarball, in the package's build folder
 # (BUILD_DIR, default build-package) and unpacked afresh for every run; the
 # mirror is the one of this machine's apt sources. Needs root (debootstrap,
-# chroot, mount), network access to the mirror, lintian, debootstrap, Xvfb
-# and xdotool.
+# chroot, mount; through sudo when not run as root), network access to the
+# mirror, lintian, debootstrap, Xvfb, xdotool and x11-utils.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build_dir=${BUILD_DIR:-build-package}
 started=$SECONDS
 
 if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null 2>&1; then
+    exec sudo BUILD_DIR="$build_dir" "$0" "$@"
+  fi
   echo "clean_root_test: needs root for debootstrap, chroot and mount; run it as root" >&2
   exit 1
 fi
