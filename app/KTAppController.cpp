@@ -249,6 +249,7 @@ void KTAppController::applyDisplayMode() {
 void KTAppController::preferencesDidChange() {
     applyMeterPreferences();
     tuning_.takeUpEstimator();
+    strings_.noteNamingMayHaveChanged();
     if (readoutView_ && tuning_.takeUpReferencePitch())
         readoutView_->setReferencePitch(tuning_.referencePitch());
     display_.setReferencePitch(tuning_.referencePitch());

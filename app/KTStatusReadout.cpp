@@ -36,7 +36,7 @@ void KTStatusReadout::showReading(int string, float steps, const std::vector<std
     if (!reading_)
         return;
     const QString name = string >= 0 && size_t(string) < names.size()
-                             ? QString::fromStdString(KTLocalizedString(names[size_t(string)]))
+                             ? QString::fromStdString(KTNoteName(names[size_t(string)]))
                              : QString::number(string + 1);
     const long cents = std::isfinite(steps) ? std::lround(steps * 100.0f) : 0;
     QString deviation;

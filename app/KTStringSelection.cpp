@@ -111,9 +111,10 @@ void KTStringSelection::stringSelectionDidChange(QObject* sender) {
 
 void KTStringSelection::updateStringMatrix() {
     shownStringNames_ = currentStringNames(detune_);
+    namedWith_ = KTCurrentNoteNaming();
     std::vector<QString> shown;
     for (const std::string& name : shownStringNames_)
-        shown.push_back(QString::fromStdString(KTLocalizedString(name)));
+        shown.push_back(QString::fromStdString(KTNoteName(name)));
     for (QAbstractButton* cell : stringMatrix_->buttons()) {
         const size_t tag = static_cast<size_t>(stringMatrix_->id(cell));
         cell->setText(tag < shown.size() ? shown[tag] : QString());
@@ -122,12 +123,19 @@ void KTStringSelection::updateStringMatrix() {
         controls_.readout->setNoteNames(shown);
 }
 
+void KTStringSelection::noteNamingMayHaveChanged() {
+    if (!namedWith_ || *namedWith_ == KTCurrentNoteNaming())
+        return;
+    updateStringMatrix();
+    updateStringMenuItems();
+}
+
 void KTStringSelection::updateStringMenuItems() {
     const auto names = currentStringNames(detune_);
     const QString format = KTLocalizedQString("String %@");
     for (size_t i = 0; i < 6 && i < names.size(); ++i) {
         const QString title =
-            QString(format).replace("%@", QString::fromStdString(KTLocalizedString(names[i])));
+            QString(format).replace("%@", QString::fromStdString(KTNoteName(names[i])));
         controls_.menuItems[i]->setText(title);
         controls_.trayItems[i]->setText(title);
     }

@@ -5,9 +5,12 @@
 // callback, the menus' check marks through another. Main thread only: the
 // worker asks for the string on the main thread when it starts and is told
 // of every later change.
+#include "framework/KTLocalizedString.h"
+
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,9 @@ public:
     // The tuning's note names on the cells, the readout and the menu items.
     void updateStringMatrix();
     void updateStringMenuItems();
+    // Names the strings again when the note names changed to letters or
+    // solfège since they were last named.
+    void noteNamingMayHaveChanged();
     // Lights the cell of the detected string; a tag of no cell (-1: no
     // string) lights none.
     void selectStringCell(int tag);
@@ -70,6 +76,7 @@ private:
     Controls controls_;
     QButtonGroup* stringMatrix_ = nullptr;
     std::vector<std::string> shownStringNames_;
+    std::optional<KTNoteNaming> namedWith_;
     bool isInAutomode_ = false;
     unsigned selectedGuitarString_ = 0;
     int detune_ = 0;

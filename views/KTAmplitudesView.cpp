@@ -211,7 +211,7 @@ void KTAmplitudesView::drawLegend(QPainter& painter) const {
     bool oneRow = true;
     double previousRight = -1e9;
     for (size_t i = 0; i < kMarkNames.size(); ++i) {
-        names[i] = QString::fromStdString(KTLocalizedString(kMarkNames[i]));
+        names[i] = QString::fromStdString(KTNoteName(kMarkNames[i]));
         const double x = markX(i);
         const double half = metrics.horizontalAdvance(names[i]) / 2.0 + 2.0;
         oneRow = oneRow && x - half >= previousRight;

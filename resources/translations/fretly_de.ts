@@ -148,6 +148,22 @@
         <translation>Klassisch</translation>
     </message>
     <message>
+        <source>Letters</source>
+        <translation>Buchstaben</translation>
+    </message>
+    <message>
+        <source>Solfège</source>
+        <translation>Solmisation</translation>
+    </message>
+    <message>
+        <source>Note names:</source>
+        <translation>Notennamen:</translation>
+    </message>
+    <message>
+        <source>Letters (E A D G B E) or solfège (Mi La Re Sol Si Mi) for the notes of the strings</source>
+        <translation>Buchstaben (E A D G H E) oder Solmisation (Mi La Re Sol Si Mi) für die Töne der Saiten</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Hinzufügen …</translation>
     </message>

@@ -148,6 +148,22 @@
         <translation>Classic</translation>
     </message>
     <message>
+        <source>Letters</source>
+        <translation>Letters</translation>
+    </message>
+    <message>
+        <source>Solfège</source>
+        <translation>Solfège</translation>
+    </message>
+    <message>
+        <source>Note names:</source>
+        <translation>Note names:</translation>
+    </message>
+    <message>
+        <source>Letters (E A D G B E) or solfège (Mi La Re Sol Si Mi) for the notes of the strings</source>
+        <translation>Letters (E A D G B E) or solfège (Mi La Re Sol Si Mi) for the notes of the strings</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Add...</translation>
     </message>

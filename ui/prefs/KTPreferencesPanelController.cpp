@@ -21,6 +21,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScreen>
@@ -221,6 +222,7 @@ void KTPreferencesPanelController::awakeFromNib() {
     fillDetunePopUp();
     fillNeedleThicknessPopUp();
     fillPitchEstimatorPopUp();
+    addNoteNamesPopUp();
     KTShowAsSecondaryText(ui_->advancedHint);
     KTShowAsSecondaryText(ui_->updateHint);
     ui_->minAmplitudeSlider->setRange(0, int(kMinAmplitudeSliderMaximum * kSliderScale));
@@ -288,6 +290,8 @@ void KTPreferencesPanelController::reloadFromStore() {
     }
     ui_->pitchEstimatorPopUp->setCurrentIndex(
         ui_->pitchEstimatorPopUp->findData(int(prefs.pitchEstimator())));
+    if (noteNamesPopUp_)
+        noteNamesPopUp_->setCurrentIndex(KTCurrentNoteNaming() == KTNoteNaming::letters ? 0 : 1);
 
     const int thicknessTag = int(prefs.needleThickness() * 10.0f);
     ui_->needleThicknessPopUp->setCurrentIndex(ui_->needleThicknessPopUp->findData(thicknessTag));
@@ -327,6 +331,28 @@ void KTPreferencesPanelController::fillPitchEstimatorPopUp() {
                                       int(KTPitchEstimatorKind::precise));
     ui_->pitchEstimatorPopUp->addItem(KTLocalizedQString("Classic"),
                                       int(KTPitchEstimatorKind::classic));
+}
+
+// Letters or solfège, below the reference pitch; it shows the language's
+// way until the user chooses.
+void KTPreferencesPanelController::addNoteNamesPopUp() {
+    noteNamesPopUp_ = new QComboBox(ui_->generalView);
+    noteNamesPopUp_->setObjectName("noteNamesPopUp");
+    noteNamesPopUp_->setToolTip(KTLocalizedQString(
+        "Letters (E A D G B E) or solfège (Mi La Re Sol Si Mi) for the notes of the strings"));
+    noteNamesPopUp_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    noteNamesPopUp_->addItem(KTLocalizedQString("Letters"), QString("letters"));
+    noteNamesPopUp_->addItem(KTLocalizedQString("Solfège"), QString("solfege"));
+    noteNamesPopUp_->setCurrentIndex(KTCurrentNoteNaming() == KTNoteNaming::letters ? 0 : 1);
+    auto* label = new QLabel(KTLocalizedQString("Note names:"), ui_->generalView);
+    label->setBuddy(noteNamesPopUp_);
+    int row = 0;
+    ui_->generalLayout->getWidgetPosition(ui_->referencePitchStepper, &row, nullptr);
+    ui_->generalLayout->insertRow(row + 1, label, noteNamesPopUp_);
+    connect(noteNamesPopUp_, &QComboBox::activated, this, [this] {
+        KTUserDefaults::standardUserDefaults().setString(
+            noteNamesPopUp_->currentData().toString().toStdString(), kKTNoteNamesKey);
+    });
 }
 
 void KTPreferencesPanelController::connectControls() {

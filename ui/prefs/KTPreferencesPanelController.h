@@ -110,6 +110,7 @@ public:
     QComboBox* detunePopUp() const;
     QDoubleSpinBox* referencePitchStepper() const;
     QComboBox* pitchEstimatorPopUp() const;
+    QComboBox* noteNamesPopUp() const { return noteNamesPopUp_; }
     QComboBox* needleThicknessPopUp() const;
     KTColorWell* needleColorWell() const;
     KTColorWell* backgroundColorWell() const;
@@ -134,6 +135,7 @@ private:
     void fillDetunePopUp();
     void fillNeedleThicknessPopUp();
     void fillPitchEstimatorPopUp();
+    void addNoteNamesPopUp();
     void connectControls();
     void colorWellClicked(KTColorWell* well);
     void colorPanelChangedColor(const QColor& color);
@@ -156,6 +158,7 @@ private:
     QToolBar* toolbar_ = nullptr;
     QActionGroup* toolbarItems_ = nullptr;
     QPointer<QColorDialog> colorPanel_;
+    QComboBox* noteNamesPopUp_ = nullptr; // in the general view
     // The check-now button's check while it runs (the button is disabled
     // meanwhile).
     std::unique_ptr<KTVersionManager> checkNow_;

@@ -121,7 +121,7 @@ void KTTuningComposerController::updateStringPopUp(QComboBox* popUp, int stringI
     popUp->setProperty("stringIndex", stringIndex);
     for (size_t j = 0; j < noteTable_.names.size(); ++j) {
         const std::string& name = noteTable_.names[j];
-        popUp->addItem(QString::fromStdString(KTLocalizedString(name)));
+        popUp->addItem(QString::fromStdString(KTNoteName(name)));
         popUp->setItemData(int(j), int(j), kNoteTagRole);
         popUp->setItemData(int(j), QString::fromStdString(name), kNoteNameRole);
     }
@@ -130,7 +130,7 @@ void KTTuningComposerController::updateStringPopUp(QComboBox* popUp, int stringI
 // A note the table does not hold (a tuning written elsewhere) is shown as
 // an extra item at the end, so that OK keeps it.
 void KTTuningComposerController::selectNote(QComboBox* popUp, const std::string& name) {
-    const QString title = QString::fromStdString(KTLocalizedString(name));
+    const QString title = QString::fromStdString(KTNoteName(name));
     const int extra = popUp->findData(-1, kNoteTagRole);
     if (extra >= 0)
         popUp->removeItem(extra);
