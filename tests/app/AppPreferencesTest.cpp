@@ -2,7 +2,9 @@
 // reaches the worker that is measuring.
 #include "AppControllerFixture.h"
 #include "app/KTAppController.h"
+#include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
+#include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
 #include "tuning/KTViewUpdate.h"
@@ -125,6 +127,35 @@ TEST_F(AppPreferencesTest, DetuningShiftsTheTargetsOfTheRunningWorker) {
     EXPECT_TRUE(weakWorker.expired()); // replaced by a worker for the new tuning
     EXPECT_NEAR(targetOfString(0), 73.42f, 0.01f);
     EXPECT_EQ(controller->stringMatrix()->button(0)->text(), "D2");
+}
+
+// The note names follow the language until the user chooses letters or
+// solfège, and a choice renames the strings at once.
+TEST_F(AppPreferencesTest, TheNoteNamesChoiceRenamesTheStrings) {
+    struct English {
+        ~English() { KTInstallTranslation("en"); }
+    } restore;
+    const auto cells = [this] {
+        QStringList names;
+        for (int tag = 0; tag < 6; ++tag)
+            names << controller->stringMatrix()->button(tag)->text();
+        return names.join(' ');
+    };
+    ASSERT_TRUE(KTInstallTranslation("fr"));
+    controller->tuningDidChange();
+    EXPECT_EQ(cells(), "Mi2 La2 Ré3 Sol3 Si3 Mi4");
+    KTPreferencesPanelController& panel = openPreferences();
+    EXPECT_EQ(panel.noteNamesPopUp()->currentText(), "Solfège");
+    pick(panel.noteNamesPopUp(), "Lettres");
+    EXPECT_EQ(cells(), "E2 A2 D3 G3 B3 E4");
+    EXPECT_EQ(controller->stringMenuItem(4)->text(), "Corde B3");
+
+    ASSERT_TRUE(KTInstallTranslation("de"));
+    controller->tuningDidChange();
+    EXPECT_EQ(cells(), "E2 A2 D3 G3 H3 E4") << "German letters";
+    KTUserDefaults::standardUserDefaults().setString("solfege", kKTNoteNamesKey);
+    QApplication::processEvents();
+    EXPECT_EQ(cells(), "Mi2 La2 Re3 Sol3 Si3 Mi4");
 }
 
 TEST_F(AppPreferencesTest, TheReferencePitchAndTheEstimatorReachTheRunningWorker) {
