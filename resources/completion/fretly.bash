@@ -43,6 +43,10 @@ _fretly() {
             COMPREPLY=($(compgen -W "precise classic" -- "$cur"))
             return
             ;;
+        -noteNames)
+            COMPREPLY=($(compgen -W "letters solfege" -- "$cur"))
+            return
+            ;;
         --string)
             COMPREPLY=($(compgen -W "0 1 2 3 4 5" -- "$cur"))
             return
@@ -82,7 +86,7 @@ _fretly() {
             ;;
         -*)
             COMPREPLY=($(compgen -W "-referencePitch -tuningName -isInAutoMode -pitchEstimator
-                -checkForUpdates -webServer -debug -logLevel -deviceUID" -- "$cur"))
+                -checkForUpdates -webServer -debug -logLevel -deviceUID -noteNames" -- "$cur"))
             ;;
         *)
             [[ $mode == --analyze ]] && _filedir '@(wav|WAV|flac|FLAC|ogg|OGG|aif|aiff|AIF|AIFF)'
