@@ -116,7 +116,7 @@ void KTReadoutView::setTexts(const KTViewUpdate& reading) {
         state_ = reading.steps > 0.0f ? State::sharp : State::flat;
     const size_t string = size_t(reading.string);
     if (!reading.note.empty())
-        note_ = QString::fromStdString(reading.note);
+        note_ = QString::fromStdString(KTNoteName(reading.note));
     else
         note_ = reading.string >= 0 && string < names_.size() ? names_[string]
                                                               : QString::number(reading.string + 1);

@@ -163,6 +163,7 @@ struct LongestCase {
     float steps;
     float frequency;
     const char* cents;
+    const char* note; // G#4, the longest note name in solfège
 };
 
 class ReadoutFit : public ::testing::TestWithParam<LongestCase> {
@@ -170,7 +171,7 @@ protected:
     void TearDown() override { KTInstallTranslation("en"); }
 };
 
-// The longest readings, in English and German, at the smallest size the
+// The longest readings, in every language, at the smallest size the
 // window gives the readout: every text keeps its sign, unit and plural and
 // lies whole inside its own column.
 TEST_P(ReadoutFit, TheLongestValuesFitAtTheSmallestSize) {
@@ -181,11 +182,12 @@ TEST_P(ReadoutFit, TheLongestValuesFitAtTheSmallestSize) {
     view.resize(view.minimumSizeHint());
     KTViewUpdate reading;
     reading.string = 1;
-    reading.note = "C#4";
+    reading.note = "G#4";
     reading.steps = GetParam().steps;
     reading.frequency = GetParam().frequency;
     view.showReading(reading);
     EXPECT_EQ(view.centsText(), QString::fromUtf8(GetParam().cents));
+    EXPECT_EQ(view.noteText(), QString::fromUtf8(GetParam().note));
     const auto texts = view.layoutTexts();
     ASSERT_EQ(texts.size(), 5u);
     for (const auto& text : texts) {
@@ -202,14 +204,33 @@ TEST_P(ReadoutFit, TheLongestValuesFitAtTheSmallestSize) {
                 << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Longest, ReadoutFit,
-                         ::testing::Values(LongestCase{"en", -24.0f, 1000.0f, "\u22122400 cents"},
-                                           LongestCase{"en", 24.0f, 1000.0f, "+2400 cents"},
-                                           LongestCase{"de", -24.0f, 1000.0f, "\u22122400 Cent"},
-                                           LongestCase{"de", 24.0f, 1000.0f, "+2400 Cent"}),
-                         [](const auto& info) {
-                             return std::string(info.param.locale) +
-                                    (info.param.steps < 0 ? "Flat" : "Sharp");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Longest, ReadoutFit,
+    ::testing::Values(LongestCase{"en", -24.0f, 1000.0f, "\u22122400 cents", "G#4"},
+                      LongestCase{"en", 24.0f, 1000.0f, "+2400 cents", "G#4"},
+                      LongestCase{"de", -24.0f, 1000.0f, "\u22122400 Cent", "G#4"},
+                      LongestCase{"de", 24.0f, 1000.0f, "+2400 Cent", "G#4"},
+                      LongestCase{"fr", -24.0f, 1000.0f, "\u22122400 cents", "Sol#4"},
+                      LongestCase{"fr", 24.0f, 1000.0f, "+2400 cents", "Sol#4"},
+                      LongestCase{"es", 24.0f, 1000.0f, "+2400 cents", "Sol#4"},
+                      LongestCase{"it", -24.0f, 1000.0f, "\u22122400 cent", "Sol#4"},
+                      LongestCase{"pt_BR", 24.0f, 1000.0f, "+2400 cents", "Sol#4"}),
+    [](const auto& info) {
+        return std::string(info.param.locale) + (info.param.steps < 0 ? "Flat" : "Sharp");
+    });
+
+// The note of a reading reads as the language writes it: H in German.
+TEST_F(ReadoutFit, TheNoteOfAReadingIsInTheLanguagesNames) {
+    ASSERT_TRUE(KTInstallTranslation("de"));
+    KTReadoutView view;
+    view.setNoteNames(kNames);
+    KTViewUpdate reading;
+    reading.string = 4;
+    reading.note = "B3";
+    reading.steps = 0.1f;
+    reading.frequency = 248.0f;
+    view.showReading(reading);
+    EXPECT_EQ(view.noteText(), "H3");
+}
 
 } // namespace
