@@ -1,6 +1,6 @@
 // The meter's choices in the main window: needle or strobe, the semitone or
-// the fine cent scale, "Any note", and the tuning pop-up beside the string
-// buttons (with the detune, when there is one).
+// the fine cent scale, "Any note", and the tuning pop-up in the row above
+// the input's (with the detune, when there is one).
 #include "app/KTAppController.h"
 #include "framework/KTLocalizedString.h"
 #include "prefs/KTPreferencesManager.h"
@@ -58,13 +58,10 @@ void KTAppController::buildMeterControls() {
     connect(chromaticMenuItem_, &QAction::triggered, this,
             [this](bool on) { setIsInChromaticMode(on); });
 
-    tuningPopUp_ = new QComboBox;
-    tuningPopUp_->setToolTip(KTLocalizedQString("The tuning the strings are tuned to"));
-    tuningPopUp_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    tuningPopUp_->setMinimumContentsLength(9);
-    detuneLabel_ = new QLabel;
-    ui_->stringRow->insertWidget(0, tuningPopUp_);
-    ui_->stringRow->insertWidget(1, detuneLabel_);
+    // The tuning's row, above the input's, so that its full name fits
+    // beside the string buttons at every window size.
+    tuningPopUp_ = ui_->tuningPopUp;
+    detuneLabel_ = ui_->detuneLabel;
     connect(tuningPopUp_, &QComboBox::activated, this, [this](int index) {
         const std::string name = tuningPopUp_->itemData(index).toString().toStdString();
         if (name == KTPreferencesManager::sharedInstance().tuningName())

@@ -153,22 +153,26 @@ QSize KTReadoutView::minimumSizeHint() const {
 
 // Three columns: the note name large on the left, the cents above the
 // frequency in the middle, the state (and the reference pitch) on the right.
-// Sizes follow the height, and each text shrinks to its column where the
-// column is too narrow for it.
+// Sizes follow the height up to a quarter of the width, so that a tall
+// panel in a narrow window keeps its proportions, and each text shrinks to
+// its column where the column is too narrow for it.
 std::vector<KTReadoutView::DrawnText> KTReadoutView::layoutTexts() const {
-    const double w = width(), h = height(), pad = std::min(0.16 * h, 0.04 * w);
+    const double w = width(), h = height();
+    // The height the fonts follow.
+    const double scale = std::min(h, kMaximumAspect * w);
+    const double pad = std::min(0.16 * scale, 0.04 * w);
     const QFont base = font();
     std::vector<DrawnText> texts;
     auto add = [&](const QString& text, const QRectF& box, double pixels, bool bold) {
         texts.push_back({text, box, fittedFont(base, pixels, bold, text, box.width())});
     };
-    add(note_, QRectF(pad, 0.06 * h, 0.26 * w - pad, 0.88 * h), 0.62 * h, true);
-    add(cents_, QRectF(0.27 * w, 0.08 * h, 0.42 * w, 0.54 * h), 0.36 * h, true);
-    add(frequency_, QRectF(0.27 * w, 0.64 * h, 0.42 * w, 0.28 * h), 0.2 * h, false);
+    add(note_, QRectF(pad, 0.06 * h, 0.26 * w - pad, 0.88 * h), 0.62 * scale, true);
+    add(cents_, QRectF(0.27 * w, 0.08 * h, 0.42 * w, 0.54 * h), 0.36 * scale, true);
+    add(frequency_, QRectF(0.27 * w, 0.64 * h, 0.42 * w, 0.28 * h), 0.2 * scale, false);
     add(stateText(),
         QRectF(0.70 * w, 0.06 * h, 0.30 * w - pad, reference_.isEmpty() ? 0.88 * h : 0.58 * h),
-        0.24 * h, true);
-    add(reference_, QRectF(0.70 * w, 0.64 * h, 0.30 * w - pad, 0.28 * h), 0.16 * h, false);
+        0.24 * scale, true);
+    add(reference_, QRectF(0.70 * w, 0.64 * h, 0.30 * w - pad, 0.28 * h), 0.16 * scale, false);
     return texts;
 }
 

@@ -22,6 +22,8 @@ class KTReadoutView : public QWidget {
 public:
     // A deviation of at most this many whole cents is in tune.
     static constexpr long kInTuneCents = 2;
+    // The texts grow with the height up to this share of the width.
+    static constexpr double kMaximumAspect = 0.25;
 
     enum class State { noPitch, flat, inTune, sharp };
 

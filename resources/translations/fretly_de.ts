@@ -84,10 +84,6 @@
         <translation>Jeder Ton (chromatisch)</translation>
     </message>
     <message>
-        <source>The tuning the strings are tuned to</source>
-        <translation>Die Stimmung, auf die die Saiten gestimmt werden</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -459,6 +455,14 @@
     <message>
         <source>Find the string being played automatically</source>
         <translation>Die gespielte Saite automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Stimmung:</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>Die Stimmung, auf die die Saiten gestimmt werden</translation>
     </message>
     <message>
         <source>Input:</source>

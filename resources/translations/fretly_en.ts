@@ -84,10 +84,6 @@
         <translation>Any Note (Chromatic)</translation>
     </message>
     <message>
-        <source>The tuning the strings are tuned to</source>
-        <translation>The tuning the strings are tuned to</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -419,6 +415,14 @@
     <message>
         <source>Find the string being played automatically</source>
         <translation>Find the string being played automatically</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Tuning:</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>The tuning the strings are tuned to</translation>
     </message>
     <message>
         <source>Input:</source>

@@ -84,10 +84,6 @@
         <translation>Cualquier nota (cromático)</translation>
     </message>
     <message>
-        <source>The tuning the strings are tuned to</source>
-        <translation>La afinación a la que se afinan las cuerdas</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>General</translation>
     </message>
@@ -675,6 +671,14 @@
     <message>
         <source>Find the string being played automatically</source>
         <translation>Reconocer automáticamente la cuerda que suena</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Afinación:</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>La afinación a la que se afinan las cuerdas</translation>
     </message>
     <message>
         <source>Input:</source>

@@ -84,10 +84,6 @@
         <translation>Toute note (chromatique)</translation>
     </message>
     <message>
-        <source>The tuning the strings are tuned to</source>
-        <translation>L’accord sur lequel les cordes sont accordées</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Général</translation>
     </message>
@@ -675,6 +671,14 @@
     <message>
         <source>Find the string being played automatically</source>
         <translation>Reconnaître automatiquement la corde jouée</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Accordage :</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>L’accord sur lequel les cordes sont accordées</translation>
     </message>
     <message>
         <source>Input:</source>

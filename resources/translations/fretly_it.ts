@@ -84,10 +84,6 @@
         <translation>Qualsiasi nota (cromatico)</translation>
     </message>
     <message>
-        <source>The tuning the strings are tuned to</source>
-        <translation>L’accordatura su cui si accordano le corde</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Generale</translation>
     </message>
@@ -675,6 +671,14 @@
     <message>
         <source>Find the string being played automatically</source>
         <translation>Riconoscere automaticamente la corda suonata</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Accordatura:</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>L’accordatura su cui si accordano le corde</translation>
     </message>
     <message>
         <source>Input:</source>

@@ -84,10 +84,6 @@
         <translation>Qualquer nota (cromático)</translation>
     </message>
     <message>
-        <source>The tuning the strings are tuned to</source>
-        <translation>A afinação em que as cordas são afinadas</translation>
-    </message>
-    <message>
         <source>General</source>
         <translation>Geral</translation>
     </message>
@@ -675,6 +671,14 @@
     <message>
         <source>Find the string being played automatically</source>
         <translation>Reconhecer automaticamente a corda tocada</translation>
+    </message>
+    <message>
+        <source>Tuning:</source>
+        <translation>Afinação:</translation>
+    </message>
+    <message>
+        <source>The tuning the strings are tuned to</source>
+        <translation>A afinação em que as cordas são afinadas</translation>
     </message>
     <message>
         <source>Input:</source>

@@ -7,6 +7,12 @@
 #include "views/KTFrequencyView.h"
 #include "views/KTReadoutView.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QMainWindow>
+#include <map>
+
 namespace {
 
 class ReadoutTest : public AppControllerFixture {
@@ -76,6 +82,39 @@ TEST_F(ReadoutTest, TheReferencePitchMovesTheTargetsAndIsShown) {
     ASSERT_TRUE(waitForReadings(2));
     controller->stopTuningThread();
     EXPECT_EQ(readout->centsText(), "+8 cents") << "110.5 Hz against A2 at 440";
+}
+
+// The window's rows at the smallest and the default size, and larger: the
+// tuning's full name is readable in its pop-up, every string button lies
+// whole inside the window, and the readout takes a share of the height.
+TEST_F(ReadoutTest, EveryControlIsWholeAndTheReadoutGrowsWithTheWindow) {
+    hardware->addDevice(liveInput("in", "Line In"));
+    launch();
+    controller->stopTuningThread();
+    QMainWindow* window = controller->window();
+    window->show();
+    int longest = 0;
+    QComboBox* tuning = controller->tuningPopUp();
+    for (int i = 0; i < tuning->count(); ++i)
+        longest = std::max(longest, tuning->fontMetrics().horizontalAdvance(tuning->itemText(i)));
+    std::map<int, int> readoutHeights;
+    for (const QSize size : {window->minimumSize(), QSize(560, 600), QSize(900, 900)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        window->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window->size(), size);
+        EXPECT_GE(tuning->width(), longest + 32) << "the name and the pop-up's arrow";
+        const QRect inside = window->rect();
+        for (int string = 0; string < 6; ++string) {
+            QAbstractButton* button = controller->stringMatrix()->button(string);
+            const QRect frame(button->mapTo(window, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(inside.contains(frame)) << "button " << string;
+            EXPECT_GE(button->width(), button->minimumSizeHint().width()) << "button " << string;
+        }
+        readoutHeights[size.height()] = controller->readoutView()->height();
+    }
+    EXPECT_GT(readoutHeights[600], readoutHeights[500]);
+    EXPECT_GT(readoutHeights[900], readoutHeights[600] + 50);
 }
 
 } // namespace

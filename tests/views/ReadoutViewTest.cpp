@@ -103,6 +103,24 @@ TEST(ReadoutView, InTuneFillsThePanelGreen) {
     EXPECT_LE(colorDistance(off, view.palette().color(QPalette::Base)), 4);
 }
 
+// A taller panel draws larger texts, up to a height of a quarter of its
+// width: a tall panel in a narrow window keeps the proportions of a wide one.
+TEST(ReadoutView, TextsGrowWithTheHeightUpToAQuarterOfTheWidth) {
+    KTReadoutView view;
+    view.setNoteNames(kNames);
+    KTViewUpdate reading;
+    reading.string = 1;
+    reading.steps = 0.05f;
+    reading.frequency = 110.3f;
+    view.showReading(reading);
+    const auto noteFont = [&](int w, int h) {
+        view.resize(w, h);
+        return view.layoutTexts().front().font.pixelSize();
+    };
+    EXPECT_GT(noteFont(1000, 200), noteFont(1000, 100) * 3 / 2);
+    EXPECT_EQ(noteFont(440, 300), noteFont(440, 110));
+}
+
 } // namespace
 
 // The areas Qt repaints on a shown view.
@@ -172,14 +190,13 @@ protected:
 };
 
 // The longest readings, in every language, at the smallest size the
-// window gives the readout: every text keeps its sign, unit and plural and
-// lies whole inside its own column.
-TEST_P(ReadoutFit, TheLongestValuesFitAtTheSmallestSize) {
+// window gives the readout and at the sizes it grows to: every text keeps
+// its sign, unit and plural and lies whole inside its own column.
+TEST_P(ReadoutFit, TheLongestValuesFitAtEverySize) {
     ASSERT_TRUE(KTInstallTranslation(GetParam().locale));
     KTReadoutView view;
     view.setNoteNames(kNames);
     view.setReferencePitch(415.3f);
-    view.resize(view.minimumSizeHint());
     KTViewUpdate reading;
     reading.string = 1;
     reading.note = "G#4";
@@ -188,20 +205,25 @@ TEST_P(ReadoutFit, TheLongestValuesFitAtTheSmallestSize) {
     view.showReading(reading);
     EXPECT_EQ(view.centsText(), QString::fromUtf8(GetParam().cents));
     EXPECT_EQ(view.noteText(), QString::fromUtf8(GetParam().note));
-    const auto texts = view.layoutTexts();
-    ASSERT_EQ(texts.size(), 5u);
-    for (const auto& text : texts) {
-        const QFontMetricsF metrics(text.font);
-        EXPECT_LE(metrics.horizontalAdvance(text.text), text.box.width() + 0.5)
-            << text.text.toStdString();
-        EXPECT_LE(metrics.height(), text.box.height() + 0.5) << text.text.toStdString();
-        EXPECT_TRUE(QRectF(view.rect()).contains(text.box)) << text.text.toStdString();
-        EXPECT_GE(text.font.pixelSize(), 9) << "still readable: " << text.text.toStdString();
+    for (const QSize size : {view.minimumSizeHint(), QSize(432, 88), QSize(532, 100),
+                             QSize(1252, 240), QSize(432, 300)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        view.resize(size);
+        const auto texts = view.layoutTexts();
+        ASSERT_EQ(texts.size(), 5u);
+        for (const auto& text : texts) {
+            const QFontMetricsF metrics(text.font);
+            EXPECT_LE(metrics.horizontalAdvance(text.text), text.box.width() + 0.5)
+                << text.text.toStdString();
+            EXPECT_LE(metrics.height(), text.box.height() + 0.5) << text.text.toStdString();
+            EXPECT_TRUE(QRectF(view.rect()).contains(text.box)) << text.text.toStdString();
+            EXPECT_GE(text.font.pixelSize(), 9) << "still readable: " << text.text.toStdString();
+        }
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
+                    << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
     }
-    for (size_t i = 0; i < texts.size(); ++i)
-        for (size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(texts[i].box.intersects(texts[j].box))
-                << texts[i].text.toStdString() << " / " << texts[j].text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

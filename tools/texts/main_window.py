@@ -9,6 +9,13 @@ CONTEXTS = {"MainWindow": {
         "Reconocer automáticamente la cuerda que suena",
         "Riconoscere automaticamente la corda suonata",
         "Reconhecer automaticamente a corda tocada"),
+    "Tuning:": ("Stimmung:", "Accordage :", "Afinación:", "Accordatura:", "Afinação:"),
+    "The tuning the strings are tuned to": (
+        "Die Stimmung, auf die die Saiten gestimmt werden",
+        "L’accord sur lequel les cordes sont accordées",
+        "La afinación a la que se afinan las cuerdas",
+        "L’accordatura su cui si accordano le corde",
+        "A afinação em que as cordas são afinadas"),
     "Input:": ("Eingang:", "Entrée :", "Entrada:", "Ingresso:", "Entrada:"),
     "Input device": ("Eingabegerät", "Périphérique d’entrée", "Dispositivo de entrada",
                      "Dispositivo di ingresso", "Dispositivo de entrada"),
@@ -72,10 +79,4 @@ FRETLY = {
         "Any Note (Chromatic)", "Jeder Ton (chromatisch)", "Toute note (chromatique)",
         "Cualquier nota (cromático)", "Qualsiasi nota (cromatico)",
         "Qualquer nota (cromático)"),
-    "The tuning the strings are tuned to": (
-        "The tuning the strings are tuned to", "Die Stimmung, auf die die Saiten gestimmt werden",
-        "L’accord sur lequel les cordes sont accordées",
-        "La afinación a la que se afinan las cuerdas",
-        "L’accordatura su cui si accordano le corde",
-        "A afinação em que as cordas são afinadas"),
 }
