@@ -24,6 +24,10 @@ struct KTVirtualAudioHardware::Device {
     std::thread pacer;
     bool stopPacer = false;
     std::condition_variable wake;
+    // A block rendered when the stop came: the next start delivers it first,
+    // so that a file loses no samples between captures and the frames
+    // delivered stay its position.
+    std::vector<float> heldBlock;
 };
 
 // Runs listener calls one after another on a thread of its own, as a sound
@@ -476,12 +480,19 @@ void KTVirtualAudioHardware::runPacing(Device& d) {
     auto next = steady_clock::now();
     std::unique_lock lock(mutex_);
     while (!device->stopPacer) {
-        lock.unlock();
-        if (device->script.render)
-            device->script.render(samples.data(), frames, channels);
-        lock.lock();
-        if (device->stopPacer)
+        if (device->heldBlock.size() == samples.size()) {
+            samples.swap(device->heldBlock);
+            device->heldBlock.clear();
+        } else {
+            lock.unlock();
+            if (device->script.render)
+                device->script.render(samples.data(), frames, channels);
+            lock.lock();
+        }
+        if (device->stopPacer) {
+            device->heldBlock = samples;
             break;
+        }
         deliverLocked(*device, samples.data(), frames);
         next += period;
         device->wake.wait_until(lock, next, [&] { return device->stopPacer; });

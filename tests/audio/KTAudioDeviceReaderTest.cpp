@@ -6,10 +6,14 @@
 #include "framework/KTException.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 namespace {
 
@@ -149,6 +153,58 @@ TEST_F(KTAudioDeviceReaderTest, AReadAnalysesOneWindowAndLeavesItForTheSpectrum)
     EXPECT_EQ(reader.amplitudes(), check.amplitudesFromBuffer(reader.buffer(), kWindow));
     ASSERT_TRUE(reader.readSamples()); // the next window starts empty again
     EXPECT_NEAR(reader.frequency(), 110.0f, 3.0f);
+}
+
+// A file played as an input is read only while a capture runs; a block read
+// from it just as the capture stops is delivered at the next start, so that
+// the frames delivered stay the position in the file.
+TEST_F(KTAudioDeviceReaderTest, ABlockReadAsTheCaptureStopsComesFirstAtTheNextStart) {
+    constexpr uint32_t kBlock = 480;
+    // Holds the pacer inside its second and third reading of the file until
+    // the test lets it go on.
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int calls = 0;
+        int released = 1;
+    };
+    auto gate = std::make_shared<Gate>();
+    KTVirtualDevice live = KTVirtualInput("file", "File", 1, 48000);
+    live.render = [gate](float* out, uint32_t frames, uint32_t) {
+        std::fill(out, out + frames, 0.25f);
+        std::unique_lock lock(gate->mutex);
+        const int call = ++gate->calls;
+        gate->changed.notify_all();
+        gate->changed.wait(lock, [&] { return gate->released >= call; });
+    };
+    live.framesPerCallback = kBlock;
+    live.pacing = KTVirtualPacing::RealTime;
+    auto input = device(live);
+    KTAudioDeviceReader reader(input);
+    const auto delivered = [&] { return std::llround(reader.secondsDelivered() * 48000); };
+    const auto waitForCall = [&](int call) {
+        std::unique_lock lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return gate->calls >= call; });
+    };
+    const auto release = [&](int call) {
+        std::lock_guard lock(gate->mutex);
+        gate->released = call;
+        gate->changed.notify_all();
+    };
+
+    ASSERT_TRUE(input->deviceStart());
+    waitForCall(2);
+    auto stop = std::async(std::launch::async, [&] { input->deviceStop(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the stop waits for the pacer
+    release(2);
+    stop.get();
+    EXPECT_EQ(delivered(), kBlock) << "the second block was read as the stop came";
+
+    ASSERT_TRUE(input->deviceStart());
+    waitForCall(3);
+    EXPECT_EQ(delivered(), 2 * kBlock) << "the held block, before the file is read again";
+    release(1000);
+    input->deviceStop();
 }
 
 TEST_F(KTAudioDeviceReaderTest, TheNextWindowGoesToTheEstimatorChosenLastWithTheSameThresholds) {
