@@ -160,6 +160,26 @@
         <translation>Buchstaben (E A D G H E) oder Solmisation (Mi La Re Sol Si Mi) für die Töne der Saiten</translation>
     </message>
     <message>
+        <source>Semitones (±3)</source>
+        <translation>Halbtöne (±3)</translation>
+    </message>
+    <message>
+        <source>Fine (±50 cents)</source>
+        <translation>Fein (±50 Cent)</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Ruhig</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Hinzufügen …</translation>
     </message>
@@ -714,6 +734,22 @@
     <message>
         <source>Check Now</source>
         <translation>Jetzt prüfen</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Skala:</translation>
+    </message>
+    <message>
+        <source>The span of the needle's scale: three semitones either way, or fifty cents for the last cent</source>
+        <translation>Der Umfang der Zeigerskala: drei Halbtöne nach jeder Seite oder fünfzig Cent für das letzte Cent</translation>
+    </message>
+    <message>
+        <source>Needle response:</source>
+        <translation>Zeigerreaktion:</translation>
+    </message>
+    <message>
+        <source>How quickly the needle follows a new reading: fast, normal, or smooth and slow</source>
+        <translation>Wie schnell der Zeiger einem neuen Messwert folgt: schnell, normal oder ruhig und langsam</translation>
     </message>
 </context>
 <context>

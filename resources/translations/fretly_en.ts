@@ -160,6 +160,26 @@
         <translation>Letters (E A D G B E) or solfège (Mi La Re Sol Si Mi) for the notes of the strings</translation>
     </message>
     <message>
+        <source>Semitones (±3)</source>
+        <translation>Semitones (±3)</translation>
+    </message>
+    <message>
+        <source>Fine (±50 cents)</source>
+        <translation>Fine (±50 cents)</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Add...</translation>
     </message>
@@ -674,6 +694,22 @@
     <message>
         <source>Check Now</source>
         <translation>Check Now</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>The span of the needle's scale: three semitones either way, or fifty cents for the last cent</source>
+        <translation>The span of the needle's scale: three semitones either way, or fifty cents for the last cent</translation>
+    </message>
+    <message>
+        <source>Needle response:</source>
+        <translation>Needle response:</translation>
+    </message>
+    <message>
+        <source>How quickly the needle follows a new reading: fast, normal, or smooth and slow</source>
+        <translation>How quickly the needle follows a new reading: fast, normal, or smooth and slow</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,26 @@
         <translation>Letras (E A D G B E) o solfeo (Mi La Re Sol Si Mi) para las notas de las cuerdas</translation>
     </message>
     <message>
+        <source>Semitones (±3)</source>
+        <translation>Semitonos (±3)</translation>
+    </message>
+    <message>
+        <source>Fine (±50 cents)</source>
+        <translation>Fina (±50 cents)</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Añadir…</translation>
     </message>
@@ -930,6 +950,22 @@
     <message>
         <source>Check Now</source>
         <translation>Comprobar ahora</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>The span of the needle's scale: three semitones either way, or fifty cents for the last cent</source>
+        <translation>El alcance de la escala de la aguja: tres semitonos a cada lado, o cincuenta cents para el último cent</translation>
+    </message>
+    <message>
+        <source>Needle response:</source>
+        <translation>Respuesta de la aguja:</translation>
+    </message>
+    <message>
+        <source>How quickly the needle follows a new reading: fast, normal, or smooth and slow</source>
+        <translation>La rapidez con que la aguja sigue una nueva lectura: rápida, normal, o suave y lenta</translation>
     </message>
 </context>
 <context>

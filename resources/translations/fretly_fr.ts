@@ -160,6 +160,26 @@
         <translation>Lettres (E A D G B E) ou solfège (Mi La Ré Sol Si Mi) pour les notes des cordes</translation>
     </message>
     <message>
+        <source>Semitones (±3)</source>
+        <translation>Demi-tons (±3)</translation>
+    </message>
+    <message>
+        <source>Fine (±50 cents)</source>
+        <translation>Fine (±50 cents)</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Douce</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Ajouter…</translation>
     </message>
@@ -930,6 +950,22 @@
     <message>
         <source>Check Now</source>
         <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Échelle :</translation>
+    </message>
+    <message>
+        <source>The span of the needle's scale: three semitones either way, or fifty cents for the last cent</source>
+        <translation>L’étendue de l’échelle de l’aiguille : trois demi-tons de chaque côté, ou cinquante cents pour le dernier cent</translation>
+    </message>
+    <message>
+        <source>Needle response:</source>
+        <translation>Réponse de l’aiguille :</translation>
+    </message>
+    <message>
+        <source>How quickly the needle follows a new reading: fast, normal, or smooth and slow</source>
+        <translation>La vitesse à laquelle l’aiguille suit une nouvelle mesure : rapide, normale, ou douce et lente</translation>
     </message>
 </context>
 <context>

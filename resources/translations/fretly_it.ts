@@ -160,6 +160,26 @@
         <translation>Lettere (E A D G B E) o solfeggio (Mi La Re Sol Si Mi) per le note delle corde</translation>
     </message>
     <message>
+        <source>Semitones (±3)</source>
+        <translation>Semitoni (±3)</translation>
+    </message>
+    <message>
+        <source>Fine (±50 cents)</source>
+        <translation>Fine (±50 cent)</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapida</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Morbida</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Aggiungi…</translation>
     </message>
@@ -930,6 +950,22 @@
     <message>
         <source>Check Now</source>
         <translation>Controlla ora</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Scala:</translation>
+    </message>
+    <message>
+        <source>The span of the needle's scale: three semitones either way, or fifty cents for the last cent</source>
+        <translation>L’ampiezza della scala dell’ago: tre semitoni per lato, o cinquanta cent per l’ultimo cent</translation>
+    </message>
+    <message>
+        <source>Needle response:</source>
+        <translation>Risposta dell’ago:</translation>
+    </message>
+    <message>
+        <source>How quickly the needle follows a new reading: fast, normal, or smooth and slow</source>
+        <translation>La rapidità con cui l’ago segue una nuova lettura: rapida, normale, o morbida e lenta</translation>
     </message>
 </context>
 <context>

@@ -160,6 +160,26 @@
         <translation>Letras (E A D G B E) ou solfejo (Mi La Re Sol Si Mi) para as notas das cordas</translation>
     </message>
     <message>
+        <source>Semitones (±3)</source>
+        <translation>Semitons (±3)</translation>
+    </message>
+    <message>
+        <source>Fine (±50 cents)</source>
+        <translation>Fina (±50 cents)</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>Suave</translation>
+    </message>
+    <message>
         <source>Add...</source>
         <translation>Adicionar…</translation>
     </message>
@@ -930,6 +950,22 @@
     <message>
         <source>Check Now</source>
         <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation>Escala:</translation>
+    </message>
+    <message>
+        <source>The span of the needle's scale: three semitones either way, or fifty cents for the last cent</source>
+        <translation>A extensão da escala do ponteiro: três semitons para cada lado, ou cinquenta cents para o último cent</translation>
+    </message>
+    <message>
+        <source>Needle response:</source>
+        <translation>Resposta do ponteiro:</translation>
+    </message>
+    <message>
+        <source>How quickly the needle follows a new reading: fast, normal, or smooth and slow</source>
+        <translation>A rapidez com que o ponteiro segue uma nova leitura: rápida, normal, ou suave e lenta</translation>
     </message>
 </context>
 <context>

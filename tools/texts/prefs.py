@@ -49,6 +49,16 @@ FRETLY = {
         "Letras (E A D G B E) o solfeo (Mi La Re Sol Si Mi) para las notas de las cuerdas",
         "Lettere (E A D G B E) o solfeggio (Mi La Re Sol Si Mi) per le note delle corde",
         "Letras (E A D G B E) ou solfejo (Mi La Re Sol Si Mi) para as notas das cordas"),
+    # The needle's scale and response.
+    "Semitones (±3)": (
+        "Semitones (±3)", "Halbtöne (±3)", "Demi-tons (±3)", "Semitonos (±3)", "Semitoni (±3)",
+        "Semitons (±3)"),
+    "Fine (±50 cents)": (
+        "Fine (±50 cents)", "Fein (±50 Cent)", "Fine (±50 cents)", "Fina (±50 cents)",
+        "Fine (±50 cent)", "Fina (±50 cents)"),
+    "Fast": ("Fast", "Schnell", "Rapide", "Rápida", "Rapida", "Rápida"),
+    "Normal": ("Normal", "Normal", "Normale", "Normal", "Normale", "Normal"),
+    "Smooth": ("Smooth", "Ruhig", "Douce", "Suave", "Morbida", "Suave"),
     # Tuning pop-up and deleting a tuning.
     "Add...": ("Add...", "Hinzufügen …", "Ajouter…", "Añadir…", "Aggiungi…", "Adicionar…"),
     "Edit...": ("Edit...", "Bearbeiten …", "Modifier…", "Editar…", "Modifica…", "Editar…"),
@@ -320,6 +330,32 @@ CONTEXTS = {
         "Check Now": (
             "Jetzt prüfen", "Vérifier maintenant", "Comprobar ahora", "Controlla ora",
             "Verificar agora"),
+        "Scale:": ("Skala:", "Échelle :", "Escala:", "Scala:", "Escala:"),
+        "The span of the needle's scale: three semitones either way, or fifty cents for the "
+        "last cent": (
+            "Der Umfang der Zeigerskala: drei Halbtöne nach jeder Seite oder fünfzig Cent für "
+            "das letzte Cent",
+            "L’étendue de l’échelle de l’aiguille : trois demi-tons de chaque côté, ou cinquante "
+            "cents pour le dernier cent",
+            "El alcance de la escala de la aguja: tres semitonos a cada lado, o cincuenta cents "
+            "para el último cent",
+            "L’ampiezza della scala dell’ago: tre semitoni per lato, o cinquanta cent per "
+            "l’ultimo cent",
+            "A extensão da escala do ponteiro: três semitons para cada lado, ou cinquenta cents "
+            "para o último cent"),
+        "Needle response:": (
+            "Zeigerreaktion:", "Réponse de l’aiguille :", "Respuesta de la aguja:",
+            "Risposta dell’ago:", "Resposta do ponteiro:"),
+        "How quickly the needle follows a new reading: fast, normal, or smooth and slow": (
+            "Wie schnell der Zeiger einem neuen Messwert folgt: schnell, normal oder ruhig und "
+            "langsam",
+            "La vitesse à laquelle l’aiguille suit une nouvelle mesure : rapide, normale, ou "
+            "douce et lente",
+            "La rapidez con que la aguja sigue una nueva lectura: rápida, normal, o suave y lenta",
+            "La rapidità con cui l’ago segue una nuova lettura: rapida, normale, o morbida e "
+            "lenta",
+            "A rapidez com que o ponteiro segue uma nova leitura: rápida, normal, ou suave e "
+            "lenta"),
     },
     "TuningComposerPanel": {
         "Tuning": ("Stimmung", "Accord", "Afinación", "Accordatura", "Afinação"),

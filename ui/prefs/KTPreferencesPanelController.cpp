@@ -223,6 +223,7 @@ void KTPreferencesPanelController::awakeFromNib() {
     fillNeedleThicknessPopUp();
     fillPitchEstimatorPopUp();
     addNoteNamesPopUp();
+    fillNeedleChoicePopUps();
     KTShowAsSecondaryText(ui_->advancedHint);
     KTShowAsSecondaryText(ui_->updateHint);
     ui_->minAmplitudeSlider->setRange(0, int(kMinAmplitudeSliderMaximum * kSliderScale));
@@ -295,6 +296,8 @@ void KTPreferencesPanelController::reloadFromStore() {
 
     const int thicknessTag = int(prefs.needleThickness() * 10.0f);
     ui_->needleThicknessPopUp->setCurrentIndex(ui_->needleThicknessPopUp->findData(thicknessTag));
+    // The Window menu sets the scale too.
+    showNeedleChoices();
 
     if (prefs.tuningName() != currentTuning_) {
         const int index =
@@ -355,6 +358,29 @@ void KTPreferencesPanelController::addNoteNamesPopUp() {
     });
 }
 
+void KTPreferencesPanelController::fillNeedleChoicePopUps() {
+    ui_->needleScalePopUp->addItem(KTLocalizedQString("Semitones (±3)"),
+                                   int(KTNeedleScale::semitones));
+    ui_->needleScalePopUp->addItem(KTLocalizedQString("Fine (±50 cents)"),
+                                   int(KTNeedleScale::cents));
+    ui_->needleDampingPopUp->addItem(KTLocalizedQString("Fast"), int(KTNeedleDamping::fast));
+    ui_->needleDampingPopUp->addItem(KTLocalizedQString("Normal"), int(KTNeedleDamping::normal));
+    ui_->needleDampingPopUp->addItem(KTLocalizedQString("Smooth"), int(KTNeedleDamping::smooth));
+}
+
+void KTPreferencesPanelController::showNeedleChoices() {
+    if (!ui_)
+        return;
+    const auto& prefs = KTPreferencesManager::sharedInstance();
+    for (const auto& [popUp, value] :
+         {std::pair{ui_->needleScalePopUp, int(prefs.needleScale())},
+          std::pair{ui_->needleDampingPopUp, int(prefs.needleDamping())}}) {
+        const int index = popUp->findData(value);
+        if (popUp->currentIndex() != index)
+            popUp->setCurrentIndex(index);
+    }
+}
+
 void KTPreferencesPanelController::connectControls() {
     for (KTColorWell* well : {ui_->needleColorWell, ui_->backgroundColorWell})
         connect(well, &QPushButton::clicked, this, [this, well] { colorWellClicked(well); });
@@ -368,6 +394,10 @@ void KTPreferencesPanelController::connectControls() {
             [this] { changeSteps(ui_->detunePopUp); });
     connect(ui_->referencePitchStepper, &QDoubleSpinBox::valueChanged, this,
             [this] { referencePitchChanged(ui_->referencePitchStepper); });
+    connect(ui_->needleScalePopUp, &QComboBox::activated, this,
+            [this] { needleScaleChanged(ui_->needleScalePopUp); });
+    connect(ui_->needleDampingPopUp, &QComboBox::activated, this,
+            [this] { needleDampingChanged(ui_->needleDampingPopUp); });
     connect(ui_->pitchEstimatorPopUp, &QComboBox::activated, this,
             [this] { pitchEstimatorChanged(ui_->pitchEstimatorPopUp); });
     for (QSlider* slider : {ui_->minAmplitudeSlider, ui_->minHarmonicSlider})
@@ -475,6 +505,16 @@ void KTPreferencesPanelController::referencePitchChanged(QDoubleSpinBox* sender)
 void KTPreferencesPanelController::pitchEstimatorChanged(QComboBox* sender) {
     KTPreferencesManager::sharedInstance().setPitchEstimator(
         KTPitchEstimatorKind(sender->currentData().toInt()));
+}
+
+void KTPreferencesPanelController::needleScaleChanged(QComboBox* sender) {
+    KTPreferencesManager::sharedInstance().setNeedleScale(
+        KTNeedleScale(sender->currentData().toInt()));
+}
+
+void KTPreferencesPanelController::needleDampingChanged(QComboBox* sender) {
+    KTPreferencesManager::sharedInstance().setNeedleDamping(
+        KTNeedleDamping(sender->currentData().toInt()));
 }
 
 float KTPreferencesPanelController::sliderValue(const QSlider* slider) {
@@ -811,6 +851,12 @@ QComboBox* KTPreferencesPanelController::pitchEstimatorPopUp() const {
 }
 QComboBox* KTPreferencesPanelController::needleThicknessPopUp() const {
     return ui_->needleThicknessPopUp;
+}
+QComboBox* KTPreferencesPanelController::needleScalePopUp() const {
+    return ui_->needleScalePopUp;
+}
+QComboBox* KTPreferencesPanelController::needleDampingPopUp() const {
+    return ui_->needleDampingPopUp;
 }
 KTColorWell* KTPreferencesPanelController::needleColorWell() const {
     return ui_->needleColorWell;

@@ -73,6 +73,10 @@ public:
     // Stored only: the application follows both preferences at once.
     void referencePitchChanged(QDoubleSpinBox* sender);
     void pitchEstimatorChanged(QComboBox* sender);
+    // Stored only: the meter follows them, and these controls follow the
+    // Window menu's fine scale.
+    void needleScaleChanged(QComboBox* sender);
+    void needleDampingChanged(QComboBox* sender);
     void advancedSliderChanged(QSlider* sender);
     void revertToDefaults();
     void checkUpdatesChanged(QCheckBox* sender);
@@ -112,6 +116,8 @@ public:
     QComboBox* pitchEstimatorPopUp() const;
     QComboBox* noteNamesPopUp() const { return noteNamesPopUp_; }
     QComboBox* needleThicknessPopUp() const;
+    QComboBox* needleScalePopUp() const;
+    QComboBox* needleDampingPopUp() const;
     KTColorWell* needleColorWell() const;
     KTColorWell* backgroundColorWell() const;
     QCheckBox* drawExtendedButton() const;
@@ -136,6 +142,9 @@ private:
     void fillNeedleThicknessPopUp();
     void fillPitchEstimatorPopUp();
     void addNoteNamesPopUp();
+    void fillNeedleChoicePopUps();
+    // Selects the stored scale and damping, sending no action.
+    void showNeedleChoices();
     void connectControls();
     void colorWellClicked(KTColorWell* well);
     void colorPanelChangedColor(const QColor& color);

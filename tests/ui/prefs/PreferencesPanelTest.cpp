@@ -332,6 +332,30 @@ TEST_F(PreferencesPanelTest, ReferencePitchAndEstimatorAreStored) {
     EXPECT_EQ(delegate->count("detune") + delegate->count("minAmplitude"), 0u);
 }
 
+// The needle's scale and response are stored at once, and the pop-ups
+// follow a change made elsewhere (the Window menu's fine scale) while the
+// window is open, without writing it back.
+TEST_F(PreferencesPanelTest, NeedleScaleAndResponseAreStoredAndFollowTheMenu) {
+    prefs().setNeedleDamping(KTNeedleDamping::smooth);
+    KTPreferencesPanelController& panel = open();
+    EXPECT_EQ(panel.needleScalePopUp()->currentText(), QString::fromUtf8("Semitones (±3)"));
+    EXPECT_EQ(panel.needleDampingPopUp()->currentText(), "Smooth");
+    EXPECT_EQ(panel.needleDampingPopUp()->count(), 3);
+
+    DefaultsChanges changes;
+    pick(panel.needleScalePopUp(), QString::fromUtf8("Fine (±50 cents)"));
+    EXPECT_EQ(prefs().needleScale(), KTNeedleScale::cents);
+    pick(panel.needleDampingPopUp(), "Fast");
+    EXPECT_EQ(prefs().needleDamping(), KTNeedleDamping::fast);
+    EXPECT_EQ(changes.n, 2);
+
+    prefs().setNeedleScale(KTNeedleScale::semitones);
+    prefs().setNeedleDamping(KTNeedleDamping::normal);
+    EXPECT_EQ(panel.needleScalePopUp()->currentText(), QString::fromUtf8("Semitones (±3)"));
+    EXPECT_EQ(panel.needleDampingPopUp()->currentText(), "Normal");
+    EXPECT_EQ(changes.n, 4) << "showing a stored value writes nothing";
+}
+
 TEST_F(PreferencesPanelTest, TheWheelChangesNeitherTuningNorDetuning) {
     KTPreferencesPanelController& panel = open();
     delegate->calls.clear();
