@@ -90,7 +90,8 @@ void KTAppController::attachCollaborators() {
                      icon_.trayStringItems(),
                      readoutView_});
     devices_.attach(ui_->devicePopUpButton, ui_->volumeSlider, status_.deviceLabel());
-    fullScreen_.attach({window_.get(), frequencyView_, ui_->fullScreenMenuItem, ui_->quitMenuItem});
+    fullScreen_.attach(
+        {window_.get(), frequencyView_, strobeView_, ui_->fullScreenMenuItem, ui_->quitMenuItem});
     spectrum_->attach(ui_->spectrumMenuItem, window_.get());
     preferences_.attach(ui_->preferencesMenuItem, weak_from_this());
     update_.attach(ui_->aboutMenuItem, ui_->visitWebsiteMenuItem);

@@ -6,6 +6,7 @@
 #include "views/KTFrequencyView.h"
 #include "views/KTFullScreenWindow.h"
 #include "views/KTOpenGLView.h"
+#include "views/KTStrobeView.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -75,6 +76,8 @@ void KTFullScreenPresenter::openFullScreen() {
         Qt::QueuedConnection);
     fullscreenWindow_->makeKeyAndOrderFront();
     controls_.meter->stopTimer();
+    if (controls_.strobe)
+        controls_.strobe->stopTimer();
     fullscreenOn_ = true;
     QTimer::singleShot(kFirstFrameCheckMs, openGLView_, [this] {
         const QWindow* shown = fullscreenWindow_ ? fullscreenWindow_->windowHandle() : nullptr;
@@ -92,6 +95,8 @@ void KTFullScreenPresenter::closeFullScreen() {
     fullscreenWindow_.reset();
     fullscreenOn_ = false;
     controls_.meter->startTimer();
+    if (controls_.strobe)
+        controls_.strobe->startTimer();
     controls_.window->raise();
     controls_.window->activateWindow();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The full-screen tachometer: F11 or the Window menu's "Full Screen" opens it
-// over the main window's screen and pauses the needle meter; Escape, a click
-// or F11 again closes it. Where the display has no OpenGL the user is told
-// once, and the item is disabled. Main thread only.
+// over the main window's screen and pauses the needle meter and the strobe,
+// which it covers; Escape, a click or F11 again closes it. Where the display
+// has no OpenGL the user is told once, and the item is disabled. Main thread
+// only.
 #include <QObject>
 #include <QPointer>
 #include <memory>
@@ -10,6 +11,7 @@
 class KTFrequencyView;
 class KTFullScreenWindow;
 class KTOpenGLView;
+class KTStrobeView;
 class QAction;
 class QMainWindow;
 
@@ -17,8 +19,9 @@ class KTFullScreenPresenter : public QObject {
 public:
     struct Controls {
         QMainWindow* window = nullptr;
-        // The meter paused while the dial is shown.
+        // The meter and the strobe, paused while the dial is shown.
         KTFrequencyView* meter = nullptr;
+        KTStrobeView* strobe = nullptr;
         QAction* fullScreenItem = nullptr;
         QAction* quitItem = nullptr;
     };

@@ -3,9 +3,11 @@
 #include "app/KTAppController.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tests/audio/AudioTestSupport.h"
+#include "tuning/KTViewUpdate.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTFullScreenWindow.h"
 #include "views/KTOpenGLView.h"
+#include "views/KTStrobeView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,6 +123,33 @@ TEST_P(FullScreenTest, DialCoversTheScreenUntilTheUserLeaves) {
     EXPECT_TRUE(controller->window()->isVisible());
     EXPECT_EQ(controller->window()->geometry(), mainGeometry);
     EXPECT_TRUE(QTest::qWaitFor([&] { return screenPixel(p) == mainWindowColour; }, 2000));
+}
+
+// A strobe that moves stops while the dial covers the screen, readings
+// arriving meanwhile do not wake it, and it moves again afterwards.
+TEST_F(FullScreenTest, TheStrobeStandsStillWhileTheDialIsShown) {
+    controller->stopTuningThread(); // only the readings given here
+    KTPreferencesManager::sharedInstance().setMeterStyle(KTMeterStyle::strobe);
+    KTStrobeView* strobe = controller->strobeView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strobe->isVisible(); }, 2000));
+    KTViewUpdate sharp;
+    sharp.string = 1;
+    sharp.steps = 0.1f;
+    sharp.frequency = 110.6f;
+    KTPostViewUpdate(controller.get(), sharp);
+    ASSERT_TRUE(strobe->isMoving());
+    EXPECT_TRUE(strobe->timer()->isValid());
+
+    fullScreenItem()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->fullscreenOn(); }, 2000));
+    EXPECT_FALSE(strobe->timer()->isValid());
+    KTPostViewUpdate(controller.get(), sharp);
+    QTest::qWait(60);
+    EXPECT_FALSE(strobe->timer()->isValid()) << "a reading does not wake it behind the dial";
+
+    fullScreenItem()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller->fullscreenOn(); }, 2000));
+    EXPECT_TRUE(strobe->timer()->isValid());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, FullScreenTest,
