@@ -40,9 +40,21 @@ cleanup() {
 trap cleanup EXIT
 
 # The sequence: notes ordered so that the string changes every time.
-python3 - "$data" "$tmp" <<'PY'
-import csv, os, random, subprocess, sys
-data, tmp = sys.argv[1], sys.argv[2]
+python3 - "$data" "$tmp" "$fretly" <<'PY'
+import csv, json, os, random, statistics, subprocess, sys
+data, tmp, fretly = sys.argv[1], sys.argv[2], sys.argv[3]
+
+
+def steady_cents(path):
+    """What the estimator measures on the note's steady part (windows that
+    start from 0.3 s to 1.3 s into it), in cents from the open string."""
+    out = subprocess.run([fretly, "--analyze", "--json", path], capture_output=True, text=True,
+                         check=True).stdout
+    steps = [w["steps"] for w in map(json.loads, out.splitlines())
+             if 0.3 <= w["time"] <= 1.3 and w.get("steps") is not None]
+    return 100.0 * statistics.median(steps)
+
+
 strings = ["E2", "A2", "D3", "G3", "B3", "E4"]
 rows = [r for r in csv.DictReader(open(os.path.join(data, "manifest.csv")))
         if r["open_string"] == "1" and abs(float(r["truth_minus_nominal_cents"])) <= 30]
@@ -66,7 +78,8 @@ for i, r in enumerate(ordered):
     length = float(subprocess.run(["soxi", "-D", note], capture_output=True, text=True).stdout)
     # The note sounds for its 2 s; the gap after it is silence.
     lines.append(f"{at:.4f} {at + length - gap:.4f} {strings.index(r['note'])} "
-                 f"{float(r['truth_minus_nominal_cents']):+.2f} {r['note']}/{r['file']}")
+                 f"{float(r['truth_minus_nominal_cents']):+.2f} {steady_cents(note):+.2f} "
+                 f"{r['note']}/{r['file']}")
     parts.append(note)
     at += length
 subprocess.run(["sox", *parts, os.path.join(tmp, "sequence.wav")], check=True)

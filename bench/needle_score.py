@@ -2,18 +2,24 @@
 """Scores a display trace (FRETLY_DISPLAY_TRACE) against the note sequence
 that bench/needle.sh played: one JSON object per line in the trace, one
 note per line in the sequence (onset and end in the file, seconds; the
-string; the true deviation in cents).
+string; the deviation in cents that the dev set's manifest gives; the
+deviation that the estimator measures on the note's steady part; the name).
 
-Per note, counted in the input's time (the position in the file):
-- onset to settled: from the onset to the first frame whose needle lies
-  within 3 cents of the reading the readout shows (the frames that show no
-  reading, such as the fading end of a note, are not looked at);
+Per note, counted in the input's time (the position in the file), against
+the estimator's steady reading of the note (the readout can be no truer than
+the estimator; bench/accuracy.sh measures the estimator against the
+manifest):
+- onset to settled: from the onset to the first frame that shows a reading
+  with the needle within 3 cents of the note's steady reading;
 - a false green: a frame that reads "in tune" while the note is 6 cents or
-  more off;
+  more off (by the manifest);
 - frames on another string: frames after the note's first reading whose
   selected string is not the note's;
-- readout error after settling: readout cents against the true deviation;
-- jitter: the spread (standard deviation) of the needle after settling.
+- readout error after settling: the readout's cents against the steady
+  reading, from the settled frame until the note's pitch is first lost (the
+  frames of its fading end, after the estimator has let go of it once, are
+  not settled readings);
+- jitter: the spread (standard deviation) of the needle over the same frames.
 Usage: needle_score.py SEQUENCE TRACE"""
 import json
 import statistics
@@ -23,38 +29,47 @@ import sys
 def main(sequence_path, trace_path):
     notes = []
     for line in open(sequence_path):
-        onset, end, string, cents, name = line.split()
-        notes.append((float(onset), float(end), int(string), float(cents), name))
+        fields = line.split()
+        onset, end, string, manifest = fields[:4]
+        steady = fields[4] if len(fields) > 5 else manifest
+        notes.append((float(onset), float(end), int(string), float(manifest), float(steady),
+                      fields[-1]))
     frames = [json.loads(line) for line in open(trace_path) if line.strip()]
-    length = max(end for _, end, _, _, _ in notes)
+    length = max(note[1] for note in notes)
     frames = [f for f in frames if f["input"] <= length]
 
-    settle_times, false_green, unsettled = [], [], []
+    settle_times, first_times, false_green, unsettled = [], [], [], []
     other_string = counted = 0
     errors, late_errors, jitters = [], 0, []
-    for onset, end, string, truth, name in notes:
+    worst = (0.0, "")
+    for onset, end, string, manifest, steady, name in notes:
         span = [f for f in frames if onset <= f["input"] < end]
         shown = [i for i, f in enumerate(span) if f["cents"] is not None]
         if not shown:
             unsettled.append(name)
             continue
+        first_times.append(span[shown[0]]["input"] - onset)
         after_first = span[shown[0]:]
         counted += sum(1 for f in after_first if f["string"] is not None)
         other_string += sum(1 for f in after_first
                             if f["string"] is not None and f["string"] != string)
-        if abs(truth) >= 6 and any(f["state"] == "in tune" for f in span):
+        if abs(manifest) >= 6 and any(f["state"] == "in tune" for f in span):
             false_green.append(name)
-        # The first frame, from the first reading on, whose needle lies within
-        # 3 cents of what the readout shows.
-        span = [f for f in span if f["cents"] is not None]
-        settled = next((i for i, f in enumerate(span)
-                        if f["needle"] is not None and abs(f["needle"] - f["cents"]) <= 3), None)
+        settled = next((i for i in shown
+                        if span[i]["needle"] is not None
+                        and abs(span[i]["needle"] - steady) <= 3), None)
         if settled is None:
             unsettled.append(name)
             continue
         settle_times.append(span[settled]["input"] - onset)
-        after = span[settled:]
-        note_errors = [abs(f["cents"] - truth) for f in after]
+        if settle_times[-1] > worst[0]:
+            worst = (settle_times[-1], name)
+        after = []
+        for f in span[settled:]:
+            if f["cents"] is None:
+                break
+            after.append(f)
+        note_errors = [abs(f["cents"] - steady) for f in after]
         errors.extend(note_errors)
         late_errors += sum(1 for e in note_errors if e > 3)
         needles = [f["needle"] for f in after]
@@ -63,9 +78,12 @@ def main(sequence_path, trace_path):
 
     ms = [t * 1000 for t in settle_times]
     print(f"notes: {len(notes)}, settled: {len(settle_times)}, never settled: {unsettled}")
+    if first_times:
+        print(f"onset to the first reading: median {statistics.median(first_times) * 1000:.0f} ms, "
+              f"worst {max(first_times) * 1000:.0f} ms")
     if ms:
-        print(f"onset to settled within 3 c: median {statistics.median(ms):.0f} ms, "
-              f"worst {max(ms):.0f} ms")
+        print(f"onset to settled within 3 c of the steady reading: median "
+              f"{statistics.median(ms):.0f} ms, worst {max(ms):.0f} ms ({worst[1]})")
     print(f"false green (in tune shown while >= 6 c off): {len(false_green)} {false_green}")
     share = 100.0 * other_string / counted if counted else 0.0
     print(f"frames on another string after the first reading: {other_string} of {counted} "

@@ -32,7 +32,20 @@ TEST(ReadingFilter, AnAttackWindowNeitherTurnsGreenNorChangesTheString) {
     EXPECT_EQ(d.steps, 0.10f);
     EXPECT_FALSE(d.inTune);
 
+    // A new pluck whose attack reads two semitones above the shown string
+    // (an A2 after an E4 read as E4 +198 cents): not shown until the next
+    // reading names the string.
+    d = filter.take(attack(0, 198.0f));
+    EXPECT_EQ(d.target, 0);
+    EXPECT_FALSE(d.steps);
+    d = filter.take(steady(3, 3.0f));
+    EXPECT_EQ(d.target, 3);
+    EXPECT_EQ(d.steps, 0.03f);
+    filter.reset(0);
+
     d = filter.take(attack(0, 1.0f));
+    EXPECT_EQ(d.target, 0);
+    EXPECT_EQ(d.steps, 0.01f) << "an attack within 35 cents of the string it names shows";
     EXPECT_FALSE(d.inTune) << "the attack of the same string, in tune";
     d = filter.take(steady(0, 1.0f));
     EXPECT_FALSE(d.inTune) << "one steady reading is not enough";
@@ -68,6 +81,8 @@ TEST(ReadingFilter, AStringChosenByHandIsKeptAndStillNeedsTwoReadingsForGreen) {
     d = filter.take(kSilence, false);
     d = filter.take(steady(4, 0.0f), false);
     EXPECT_FALSE(d.inTune) << "a silence starts over";
+    d = filter.take(attack(4, -40.0f), false);
+    EXPECT_EQ(d.steps, -0.40f) << "every attack shows on a string chosen by hand";
 }
 
 std::vector<float> pluck(double startSeconds, double amplitude = 0.5) {

@@ -46,9 +46,12 @@ KTReadingFilter::Decision KTReadingFilter::take(const Reading& reading, bool fol
     }
     if (!followTarget)
         shown_ = reading.target;
-    if (reading.target != shown_) {
+    const bool beyondDoubt = std::fabs(reading.steps) <= kBeyondDoubtSteps;
+    // An attack far from the shown target may be another string's: the
+    // next reading tells.
+    const bool doubtfulAttack = followTarget && reading.onset && !beyondDoubt;
+    if (reading.target != shown_ || doubtfulAttack) {
         const bool agreed = candidate_ == reading.target;
-        const bool beyondDoubt = std::fabs(reading.steps) <= kBeyondDoubtSteps;
         if (reading.onset || !(agreed || beyondDoubt)) {
             candidate_ = reading.target;
             lastInTune_ = false;

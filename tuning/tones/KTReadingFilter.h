@@ -3,7 +3,9 @@
 // flashes "in tune" on its attack nor makes the string jump about:
 //
 // - The window that holds a note's onset (its level rises within the
-//   window) never turns the panel green and never changes the target.
+//   window) never turns the panel green and never changes the target; nor
+//   is it shown when it lies more than 35 cents from the target it names
+//   (a new string's attack read against the old one).
 // - The panel turns green only when two consecutive readings, neither of
 //   them an onset, lie within +-2 cents of the target.
 // - The target (the automatic string, or the nearest note in chromatic
