@@ -8,9 +8,13 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -26,6 +30,17 @@ constexpr double kNeedleLength = 0.8;
 constexpr double kNeedleZ = 0.1;
 // A turn that moves the tip by less than this many pixels is not drawn.
 constexpr double kVisiblePixels = 0.1;
+// The reading's line: centred below the dial (which spans -1 to 1), this
+// tall in scene units, and at most this share of the visible width.
+constexpr float kReadingCentreY = -1.3f;
+constexpr float kReadingHeight = 0.42f;
+constexpr float kReadingWidthShare = 0.94f;
+// Pixel height of the line's texture, and its colours.
+constexpr int kReadingPixels = 192;
+const QColor kReadingText(0xf2, 0xf3, 0xf5);
+const QColor kReadingOff(0xf0, 0xa0, 0x30);
+const QColor kReadingInTune(0x5c, 0xe0, 0x8a);
+constexpr QChar kMinus(0x2212);
 
 // Image of each texture: the dial, the six plain letters, the six lit ones.
 // The dial (whose face names its unit) and the B string's pictures go
@@ -116,6 +131,7 @@ KTOpenGLView::~KTOpenGLView() {
     if (texturesMade_ && context()) {
         makeCurrent();
         glDeleteTextures(kTextureCount, texture_.data());
+        glDeleteTextures(1, &readingTexture_);
         doneCurrent();
     }
 }
@@ -130,6 +146,32 @@ void KTOpenGLView::updateDataWithNotification(const KTNotification& notification
     const KTViewUpdate update = KTViewUpdate::fromNotification(notification);
     setSteps(update.steps);
     setCurrentGuitarString(update.string);
+    setReading(update);
+}
+
+void KTOpenGLView::setReading(const KTViewUpdate& reading) {
+    QString note, text;
+    bool inTune = false;
+    if (reading.hasPitch()) {
+        const long cents = std::lround(double(reading.steps) * 100.0);
+        const QString number = cents > 0   ? "+" + QString::number(cents)
+                               : cents < 0 ? QString(kMinus) + QString::number(-cents)
+                                           : QString("0");
+        note = QString::fromStdString(reading.note);
+        const QString centsText = std::labs(cents) == 1
+                                      ? KTLocalizedQString("%1 cent").arg(number)
+                                      : KTLocalizedQString("%1 cents").arg(number);
+        text = note.isEmpty() ? centsText : note + "  " + centsText;
+        inTune = std::labs(cents) <= 2 && reading.inTune.value_or(true);
+    }
+    if (text == readingText_ && inTune == readingInTune_)
+        return;
+    readingNote_ = note;
+    readingText_ = text;
+    readingInTune_ = inTune;
+    readingUploaded_ = false;
+    if (isExposed())
+        update();
 }
 
 // Compared in double precision, so that the float nearest to 2.4 (slightly
@@ -162,7 +204,7 @@ void KTOpenGLView::drawFrame() {
 // projection's focal length times length over depth; the smallest visible
 // turn is kVisiblePixels along that radius.
 bool KTOpenGLView::needsRedraw() const {
-    if (currentGuitarString_ != drawnGuitarString_ || std::isnan(drawnSteps_))
+    if (currentGuitarString_ != drawnGuitarString_ || std::isnan(drawnSteps_) || !readingUploaded_)
         return true;
     const double focal = 1.0 / std::tan(kFieldOfViewDegrees / 2.0 * std::numbers::pi / 180.0);
     const double tipPixels =
@@ -224,6 +266,8 @@ void KTOpenGLView::initLights() {
 
 void KTOpenGLView::getTextures() {
     glGenTextures(kTextureCount, texture_.data());
+    glGenTextures(1, &readingTexture_);
+    readingUploaded_ = false;
     texturesMade_ = true;
     for (int i = 0; i < kTextureCount; ++i) {
         glBindTexture(GL_TEXTURE_2D, texture_[size_t(i)]);
@@ -261,6 +305,7 @@ void KTOpenGLView::resizeGL(int w, int h) {
 }
 
 void KTOpenGLView::reshape(int w, int h) {
+    aspect_ = float(w) / float(std::max(h, 1));
     glViewport(0, 0, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -275,6 +320,8 @@ void KTOpenGLView::paintGL() {
     // depth buffer is never read: clearing it would only cost a pass over
     // every pixel on a software renderer.
     glClear(GL_COLOR_BUFFER_BIT);
+    if (!readingUploaded_)
+        uploadReading();
     drawTacho();
     drawnSteps_ = currentSteps_;
     drawnGuitarString_ = currentGuitarString_;
@@ -329,6 +376,7 @@ void KTOpenGLView::drawTacho() {
 
     for (int string = 0; string < 6; ++string)
         printString(string);
+    drawReading();
 
     glRotatef(currentSteps_, 0.0f, 0.0f, 0.1f);
     glDisable(GL_TEXTURE_2D);
@@ -360,4 +408,75 @@ void KTOpenGLView::printString(int string) {
     glTexCoord2f(1.0f, 0.82f);
     glVertex3f(x + 0.045f, -0.576f, 0.1f);
     glEnd();
+}
+
+// The line in white, its cents amber when off and green when in tune, on a
+// transparent ground; drawn into the texture only when the text changes.
+void KTOpenGLView::uploadReading() {
+    readingUploaded_ = true;
+    readingSize_ = {};
+    if (readingText_.isEmpty() || !texturesMade_)
+        return;
+    QFont font;
+    font.setPixelSize(int(kReadingPixels * 0.8));
+    font.setBold(true);
+    const QFontMetricsF metrics(font);
+    const QString cents = readingText_.mid(readingNote_.isEmpty() ? 0 : readingNote_.size());
+    const int width = int(std::ceil(metrics.horizontalAdvance(readingText_))) + 8;
+    QImage image(width, kReadingPixels, QImage::Format_RGBA8888);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font);
+        const double baseline = (kReadingPixels + metrics.ascent() - metrics.descent()) / 2.0;
+        painter.setPen(kReadingText);
+        painter.drawText(QPointF(4.0, baseline), readingNote_);
+        painter.setPen(readingInTune_ ? kReadingInTune : kReadingOff);
+        painter.drawText(QPointF(4.0 + metrics.horizontalAdvance(readingNote_), baseline), cents);
+    }
+    glBindTexture(GL_TEXTURE_2D, readingTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.constBits());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    readingSize_ = image.size();
+}
+
+// In the dial's plane, below it; narrower than the screen whatever its
+// shape (the visible half-width there is the aspect times the half-height).
+void KTOpenGLView::drawReading() {
+    if (readingSize_.isEmpty())
+        return;
+    const double halfHeight =
+        (-kSceneDistance - 1.0) * std::tan(kFieldOfViewDegrees / 2.0 * std::numbers::pi / 180.0);
+    const float maxWidth = float(2.0 * halfHeight * aspect_) * kReadingWidthShare;
+    float height = kReadingHeight;
+    float width = height * float(readingSize_.width()) / float(readingSize_.height());
+    if (width > maxWidth) {
+        height *= maxWidth / width;
+        width = maxWidth;
+    }
+    const float x = width / 2.0f, top = kReadingCentreY + height / 2.0f,
+                bottom = kReadingCentreY - height / 2.0f;
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBindTexture(GL_TEXTURE_2D, readingTexture_);
+    glBegin(GL_POLYGON);
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glTexCoord2f(1.0f, 0.0f);
+    glVertex3f(x, top, 1.0f);
+    glTexCoord2f(0.0f, 0.0f);
+    glVertex3f(-x, top, 1.0f);
+    glTexCoord2f(0.0f, 1.0f);
+    glVertex3f(-x, bottom, 1.0f);
+    glTexCoord2f(1.0f, 1.0f);
+    glVertex3f(x, bottom, 1.0f);
+    glEnd();
+    glDisable(GL_BLEND);
 }

@@ -2,11 +2,13 @@
 // The full-screen tachometer: a round dial drawn with legacy OpenGL, a needle
 // that turns 50 degrees per step (clockwise when sharp, +-120 degrees at
 // +-2.4 steps) and the six string letters below the pivot, the current one
-// lit. Readings arrive through the "KTViewsShouldUpdate" notification and set
-// the target angle; a 26 ms timer moves the shown angle 8% of the remaining
-// way per tick and redraws the whole scene when the needle has moved by a
-// visible amount or the lit letter has changed, so that a needle at rest
-// costs next to nothing. Escape or a mouse press asks to
+// lit; below the dial, large enough to read from across the room, the
+// note's name and the cents off (green once confirmed in tune). Readings
+// arrive through the "KTViewsShouldUpdate" notification and set the target
+// angle and that line; a 26 ms timer moves the shown angle 8% of the
+// remaining way per tick and redraws the whole scene when the needle has
+// moved by a visible amount, the lit letter or the line has changed, so that
+// a needle at rest costs next to nothing. Escape or a mouse press asks to
 // leave (leaveRequested); the owner closes the window. A QOpenGLWindow, so
 // that a frame is drawn straight into the window: a software renderer then
 // fills each pixel once per frame, not again when a widget's framebuffer is
@@ -16,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QOpenGLWindow>
+#include <QString>
 #include <QSurfaceFormat>
 #include <array>
 #include <limits>
@@ -24,6 +27,7 @@
 #include <string>
 
 struct KTNotification;
+struct KTViewUpdate;
 
 class KTOpenGLView : public QOpenGLWindow {
     Q_OBJECT
@@ -57,6 +61,11 @@ public:
     void setCurrentGuitarString(int string) { currentGuitarString_ = string; }
 
     void updateDataWithNotification(const KTNotification& notification);
+    // The line below the dial: the note's name and the cents ("A2  +4 cents"),
+    // empty while there is no pitch.
+    void setReading(const KTViewUpdate& reading);
+    QString readingText() const { return readingText_; }
+    bool readingInTune() const { return readingInTune_; }
 
     // The timer's action: one animation step, then a redraw if it shows.
     void drawFrame();
@@ -92,6 +101,8 @@ private:
     void reshape(int w, int h);
     void drawTacho();
     void printString(int string);
+    void drawReading();
+    void uploadReading();
     void countFrame();
     void logRate();
 
@@ -101,6 +112,14 @@ private:
     std::unique_ptr<KTRepeatingTimer> time_;
     std::array<unsigned, kTextureCount> texture_{};
     bool texturesMade_ = false;
+    // The reading's line, drawn into a texture of its own when it changes.
+    QString readingNote_;
+    QString readingText_;
+    bool readingInTune_ = false;
+    unsigned readingTexture_ = 0;
+    QSize readingSize_;
+    bool readingUploaded_ = true;
+    float aspect_ = 1.0f;
     std::array<float, 4> lightAmbient_{};
     std::array<float, 4> lightDiffuse_{};
     std::array<float, 4> lightPosition_{};

@@ -152,6 +152,36 @@ TEST_F(FullScreenTest, TheStrobeStandsStillWhileTheDialIsShown) {
     EXPECT_TRUE(strobe->timer()->isValid());
 }
 
+// Below the dial, the note as the main window names it and the cents, drawn
+// into the frame; blank without a pitch.
+TEST_F(FullScreenTest, TheDialShowsTheNoteAndTheCents) {
+    controller->stopTuningThread();
+    fullScreenItem()->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->fullscreenOn(); }, 2000));
+    KTOpenGLView* view = controller->openGLView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->frameCount() >= 1; }, 5000));
+    const QImage before = view->grabFrame();
+    KTViewUpdate reading;
+    reading.string = 1;
+    reading.note = "C#2";
+    reading.steps = -0.3f;
+    reading.frequency = 67.2f;
+    KTPostViewUpdate(controller.get(), reading);
+    EXPECT_EQ(view->readingText(), QString::fromUtf8("C#2  \u221230 cents"));
+    EXPECT_FALSE(view->readingInTune());
+    const QImage after = view->grabFrame();
+    // The lowest sixth of the screen, below the dial, was black.
+    const int y = after.height() * 11 / 12;
+    int lit = 0;
+    for (int x = 0; x < after.width(); x += 4)
+        lit += after.pixelColor(x, y).lightness() > 100 && before.pixelColor(x, y).lightness() < 20;
+    EXPECT_GT(lit, after.width() / 40) << "the line is drawn below the dial";
+
+    reading.frequency = KTViewUpdate::kNoPitch;
+    KTPostViewUpdate(controller.get(), reading);
+    EXPECT_TRUE(view->readingText().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, FullScreenTest,
                          ::testing::Values(Leave::Escape, Leave::EscapeOnTheWindow, Leave::Click,
                                            Leave::F11));
