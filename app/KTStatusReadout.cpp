@@ -47,12 +47,15 @@ void KTStatusReadout::showReading(int string, float steps, const std::vector<std
     else
         deviation = KTLocalizedQString("%1 cents")
                         .arg(QString::asprintf("%+ld", cents).replace('-', QChar(0x2212)));
-    reading_->setText(KTLocalizedQString("String %1: %2").arg(name, deviation));
+    reading_->setText(
+        KTLocalizedQString(chromatic_ ? "Note %1: %2" : "String %1: %2").arg(name, deviation));
 }
 
 void KTStatusReadout::showReading(const KTViewUpdate& update,
                                   const std::vector<std::string>& names) {
     const bool named = !update.note.empty();
+    // "Any note" names a note, not a string.
+    chromatic_ = update.string < 0 && named;
     const float steps = update.hasPitch() ? update.steps : std::numeric_limits<float>::infinity();
     showReading(named ? 0 : update.string, steps,
                 named ? std::vector<std::string>{update.note} : names);

@@ -28,4 +28,5 @@ public:
 private:
     QLabel* device_ = nullptr;
     QLabel* reading_ = nullptr;
+    bool chromatic_ = false;
 };

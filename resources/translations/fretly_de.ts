@@ -32,6 +32,10 @@
         <translation>Der Stimmer ist erneut gescheitert (%1) und hat angehalten.</translation>
     </message>
     <message>
+        <source>Note %1: %2</source>
+        <translation>Ton %1: %2</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 Cent</translation>
     </message>

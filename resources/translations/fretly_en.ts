@@ -32,6 +32,10 @@
         <translation>The tuner failed again (%1) and stopped.</translation>
     </message>
     <message>
+        <source>Note %1: %2</source>
+        <translation>Note %1: %2</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 cents</translation>
     </message>

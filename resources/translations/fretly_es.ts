@@ -32,6 +32,10 @@
         <translation>El afinador ha vuelto a fallar (%1) y se ha detenido.</translation>
     </message>
     <message>
+        <source>Note %1: %2</source>
+        <translation>Nota %1: %2</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 cents</translation>
     </message>

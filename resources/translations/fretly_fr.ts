@@ -32,6 +32,10 @@
         <translation>L’accordeur a de nouveau échoué (%1) et s’est arrêté.</translation>
     </message>
     <message>
+        <source>Note %1: %2</source>
+        <translation>Note %1 : %2</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 cents</translation>
     </message>

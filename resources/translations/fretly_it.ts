@@ -32,6 +32,10 @@
         <translation>L’accordatore non è riuscito di nuovo (%1) e si è fermato.</translation>
     </message>
     <message>
+        <source>Note %1: %2</source>
+        <translation>Nota %1: %2</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 cent</translation>
     </message>

@@ -32,6 +32,10 @@
         <translation>O afinador falhou de novo (%1) e parou.</translation>
     </message>
     <message>
+        <source>Note %1: %2</source>
+        <translation>Nota %1: %2</translation>
+    </message>
+    <message>
         <source>%1 cents</source>
         <translation>%1 cents</translation>
     </message>

@@ -84,6 +84,21 @@ TEST_F(ReadoutTest, TheReferencePitchMovesTheTargetsAndIsShown) {
     EXPECT_EQ(readout->centsText(), "+8 cents") << "110.5 Hz against A2 at 440";
 }
 
+// "Any note": a tone outside the tuning is named by the nearest note, in the
+// readout and in the status bar, and no string button is lit for it.
+TEST_F(ReadoutTest, AnyNoteNamesTheNearestNoteOutsideTheTuning) {
+    hardware->addDevice(liveInput("in", "Line In", 311.13 * std::exp2(-7.0 / 1200)));
+    launch();
+    controller->setIsInChromaticMode(true);
+    KTReadoutView* readout = controller->readoutView();
+    ASSERT_TRUE(processEventsUntil([&] { return readout->noteText() == "D#4"; }));
+    controller->stopTuningThread();
+    EXPECT_EQ(readout->centsText(), QString::fromUtf8("\u22127 cents"));
+    EXPECT_EQ(controller->readingReadout(), QString::fromUtf8("Note D#4: \u22127 cents"));
+    for (int string = 0; string < 6; ++string)
+        EXPECT_FALSE(controller->stringMatrix()->button(string)->isChecked()) << string;
+}
+
 // The window's rows at the smallest and the default size, and larger: the
 // tuning's full name is readable in its pop-up, every string button lies
 // whole inside the window, and the readout takes a share of the height.

@@ -41,6 +41,8 @@ FRETLY = {
         "El afinador ha vuelto a fallar (%1) y se ha detenido.",
         "L’accordatore non è riuscito di nuovo (%1) e si è fermato.",
         "O afinador falhou de novo (%1) e parou."),
+    "Note %1: %2": ("Note %1: %2", "Ton %1: %2", "Note %1 : %2", "Nota %1: %2", "Nota %1: %2",
+                    "Nota %1: %2"),
     "%1 cents": ("%1 cents", "%1 Cent", "%1 cents", "%1 cents", "%1 cent", "%1 cents"),
     "in tune": ("in tune", "gestimmt", "juste", "afinada", "intonata", "afinada"),
     "no clear tone": ("no clear tone", "kein klarer Ton", "pas de note nette",
