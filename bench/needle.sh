@@ -45,14 +45,19 @@ import csv, json, os, random, statistics, subprocess, sys
 data, tmp, fretly = sys.argv[1], sys.argv[2], sys.argv[3]
 
 
-def steady_cents(path):
-    """What the estimator measures on the note's steady part (windows that
-    start from 0.3 s to 1.3 s into it), in cents from the open string."""
+def estimator_readings(path):
+    """What the estimator reads in each window of the note, as (seconds from
+    the note's onset to the window's end, cents from the open string)."""
     out = subprocess.run([fretly, "--analyze", "--json", path], capture_output=True, text=True,
                          check=True).stdout
-    steps = [w["steps"] for w in map(json.loads, out.splitlines())
-             if 0.3 <= w["time"] <= 1.3 and w.get("steps") is not None]
-    return 100.0 * statistics.median(steps)
+    window = 8192 / 44100
+    return [(w["time"] + window, 100.0 * w["steps"]) for w in map(json.loads, out.splitlines())
+            if w.get("steps") is not None and w.get("frequency", 0) > 1.0]
+
+
+def steady_cents(readings):
+    """The note's steady part: the median of the windows ending from 0.5 s to 1.5 s."""
+    return statistics.median(c for end, c in readings if 0.5 <= end <= 1.5)
 
 
 strings = ["E2", "A2", "D3", "G3", "B3", "E4"]
@@ -66,7 +71,7 @@ while rows:
     rows.remove(pick)
     ordered.append(pick)
     last = pick["note"]
-rate, at, parts, lines = 44100, 0.5, [], []
+rate, at, parts, lines, readings = 44100, 0.5, [], [], []
 subprocess.run(["sox", "-n", "-r", str(rate), "-c", "1", "-b", "16",
                 os.path.join(tmp, "lead.wav"), "trim", "0", "0.5"], check=True)
 parts.append(os.path.join(tmp, "lead.wav"))
@@ -77,13 +82,15 @@ for i, r in enumerate(ordered):
                     note, "pad", "0", str(gap)], check=True)
     length = float(subprocess.run(["soxi", "-D", note], capture_output=True, text=True).stdout)
     # The note sounds for its 2 s; the gap after it is silence.
+    readings.append(estimator_readings(note))
     lines.append(f"{at:.4f} {at + length - gap:.4f} {strings.index(r['note'])} "
-                 f"{float(r['truth_minus_nominal_cents']):+.2f} {steady_cents(note):+.2f} "
+                 f"{float(r['truth_minus_nominal_cents']):+.2f} {steady_cents(readings[-1]):+.2f} "
                  f"{r['note']}/{r['file']}")
     parts.append(note)
     at += length
 subprocess.run(["sox", *parts, os.path.join(tmp, "sequence.wav")], check=True)
 open(os.path.join(tmp, "sequence.txt"), "w").write("\n".join(lines) + "\n")
+json.dump(readings, open(os.path.join(tmp, "readings.json"), "w"))
 PY
 length="$(soxi -D "$tmp/sequence.wav")"
 echo "sequence: $(wc -l <"$tmp/sequence.txt") notes, $length s; $(nproc) cores"
@@ -110,8 +117,8 @@ sys.exit(0 if last['input'] > $length else 1)" 2>/dev/null; do
   kill -0 "$app" 2>/dev/null || { echo "fretly ended:" >&2; tail "$tmp/app.log" >&2; exit 1; }
   sleep 0.5
 done
-python3 "$here/needle_score.py" "$tmp/sequence.txt" "$tmp/trace.jsonl"
+python3 "$here/needle_score.py" "$tmp/sequence.txt" "$tmp/trace.jsonl" "$tmp/readings.json"
 if [ -n "$keep" ]; then
   mkdir -p "$keep"
-  cp "$tmp/sequence.wav" "$tmp/sequence.txt" "$tmp/trace.jsonl" "$keep/"
+  cp "$tmp/sequence.wav" "$tmp/sequence.txt" "$tmp/readings.json" "$tmp/trace.jsonl" "$keep/"
 fi

@@ -6,27 +6,51 @@ string; the deviation in cents that the dev set's manifest gives; the
 deviation that the estimator measures on the note's steady part; the name).
 
 Per note, counted in the input's time (the position in the file), against
-the estimator's steady reading of the note (the readout can be no truer than
+what the estimator reads of the same note (the readout can be no truer than
 the estimator; bench/accuracy.sh measures the estimator against the
-manifest):
+manifest). With READINGS (bench/needle.sh's readings.json: per note the
+estimator's windows, each as its end from the onset and its cents), a frame
+at a point of the note is held against the range of what the windows ending
+from 0.5 s before it to 0.1 s after it read (the window the window shows is
+one of those, give or take its alignment), so that a note whose pitch drifts
+is held against where it is; without, against the steady reading of the
+sequence's fifth column.
 - onset to settled: from the onset to the first frame that shows a reading
-  with the needle within 3 cents of the note's steady reading;
+  with the needle within 3 cents of the note's reading and keeps it there
+  for the next 150 ms;
 - a false green: a frame that reads "in tune" while the note is 6 cents or
   more off (by the manifest);
 - frames on another string: frames after the note's first reading whose
   selected string is not the note's;
-- readout error after settling: the readout's cents against the steady
+- readout error after settling: the readout's cents against the note's
   reading, from the settled frame until the note's pitch is first lost (the
   frames of its fading end, after the estimator has let go of it once, are
   not settled readings);
 - jitter: the spread (standard deviation) of the needle over the same frames.
-Usage: needle_score.py SEQUENCE TRACE"""
+Usage: needle_score.py SEQUENCE TRACE [READINGS]"""
 import json
 import statistics
 import sys
 
 
-def main(sequence_path, trace_path):
+# How long a settled needle stays within 3 cents of the note's reading, s.
+HOLD = 0.15
+
+
+def truth_range(readings, at, steady):
+    """The lowest and highest cents the estimator read around `at` seconds
+    into the note."""
+    near = [c for end, c in readings if at - 0.5 <= end <= at + 0.1]
+    return (min(near), max(near)) if near else (steady, steady)
+
+
+def off_by(value, span):
+    low, high = span
+    return max(low - value, value - high, 0.0)
+
+
+def main(sequence_path, trace_path, readings_path=None):
+    readings = json.load(open(readings_path)) if readings_path else None
     notes = []
     for line in open(sequence_path):
         fields = line.split()
@@ -42,7 +66,12 @@ def main(sequence_path, trace_path):
     other_string = counted = 0
     errors, late_errors, jitters = [], 0, []
     worst = (0.0, "")
-    for onset, end, string, manifest, steady, name in notes:
+    for index, (onset, end, string, manifest, steady, name) in enumerate(notes):
+        windows = readings[index] if readings else []
+
+        def truth(f):
+            return truth_range(windows, f["input"] - onset, steady)
+
         span = [f for f in frames if onset <= f["input"] < end]
         shown = [i for i, f in enumerate(span) if f["cents"] is not None]
         if not shown:
@@ -55,9 +84,15 @@ def main(sequence_path, trace_path):
                             if f["string"] is not None and f["string"] != string)
         if abs(manifest) >= 6 and any(f["state"] == "in tune" for f in span):
             false_green.append(name)
+        def close(f):
+            return f["needle"] is not None and off_by(f["needle"], truth(f)) <= 3
+
+        # Settled: close, and staying close for the next 150 ms of frames
+        # (a needle passing through on its way elsewhere has not settled).
         settled = next((i for i in shown
-                        if span[i]["needle"] is not None
-                        and abs(span[i]["needle"] - steady) <= 3), None)
+                        if all(close(f) for f in span[i:]
+                               if f["cents"] is not None
+                               and f["input"] <= span[i]["input"] + HOLD)), None)
         if settled is None:
             unsettled.append(name)
             continue
@@ -69,7 +104,7 @@ def main(sequence_path, trace_path):
             if f["cents"] is None:
                 break
             after.append(f)
-        note_errors = [abs(f["cents"] - steady) for f in after]
+        note_errors = [off_by(f["cents"], truth(f)) for f in after]
         errors.extend(note_errors)
         late_errors += sum(1 for e in note_errors if e > 3)
         needles = [f["needle"] for f in after]
@@ -82,7 +117,7 @@ def main(sequence_path, trace_path):
         print(f"onset to the first reading: median {statistics.median(first_times) * 1000:.0f} ms, "
               f"worst {max(first_times) * 1000:.0f} ms")
     if ms:
-        print(f"onset to settled within 3 c of the steady reading: median "
+        print(f"onset to settled within 3 c of the note's reading: median "
               f"{statistics.median(ms):.0f} ms, worst {max(ms):.0f} ms ({worst[1]})")
     print(f"false green (in tune shown while >= 6 c off): {len(false_green)} {false_green}")
     share = 100.0 * other_string / counted if counted else 0.0
@@ -97,4 +132,4 @@ def main(sequence_path, trace_path):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:3])
+    main(*sys.argv[1:4])
