@@ -11,13 +11,13 @@ the estimator; bench/accuracy.sh measures the estimator against the
 manifest). With READINGS (bench/needle.sh's readings.json: per note the
 estimator's windows, each as its end from the onset and its cents), a frame
 at a point of the note is held against the range of what the windows ending
-from 0.5 s before it to 0.1 s after it read (the window the window shows is
-one of those, give or take its alignment), so that a note whose pitch drifts
-is held against where it is; without, against the steady reading of the
+from 0.55 s before it to one window after it read (the windows that overlap
+the one whose reading the frame shows, which ended up to 0.45 s before it),
+so that a note whose pitch drifts is held against where it is; without, against the steady reading of the
 sequence's fifth column.
-- onset to settled: from the onset to the first frame that shows a reading
-  with the needle within 3 cents of the note's reading and keeps it there
-  for the next 150 ms;
+- onset to settled: from the onset to the first frame whose readout and
+  needle lie within 3 cents of the note's reading and stay there for the
+  next 150 ms;
 - a false green: a frame that reads "in tune" while the note is 6 cents or
   more off (by the manifest);
 - frames on another string: frames after the note's first reading whose
@@ -33,6 +33,9 @@ import statistics
 import sys
 
 
+# One window of the estimator, s: an aligned window ending this much after
+# a frame still overlaps the one the frame shows.
+WINDOW = 8192 / 44100
 # How long a settled needle stays within 3 cents of the note's reading, s.
 HOLD = 0.15
 
@@ -40,7 +43,7 @@ HOLD = 0.15
 def truth_range(readings, at, steady):
     """The lowest and highest cents the estimator read around `at` seconds
     into the note."""
-    near = [c for end, c in readings if at - 0.5 <= end <= at + 0.1]
+    near = [c for end, c in readings if at - 0.55 <= end <= at + WINDOW]
     return (min(near), max(near)) if near else (steady, steady)
 
 
@@ -85,10 +88,12 @@ def main(sequence_path, trace_path, readings_path=None):
         if abs(manifest) >= 6 and any(f["state"] == "in tune" for f in span):
             false_green.append(name)
         def close(f):
-            return f["needle"] is not None and off_by(f["needle"], truth(f)) <= 3
+            return (f["needle"] is not None and off_by(f["needle"], truth(f)) <= 3
+                    and off_by(f["cents"], truth(f)) <= 3)
 
-        # Settled: close, and staying close for the next 150 ms of frames
-        # (a needle passing through on its way elsewhere has not settled).
+        # Settled: the needle and the readout close, and staying so for the
+        # next 150 ms of frames (a needle passing through on its way
+        # elsewhere, or on its way to an attack's reading, has not settled).
         settled = next((i for i in shown
                         if all(close(f) for f in span[i:]
                                if f["cents"] is not None
