@@ -157,7 +157,7 @@ void KTOpenGLView::setReading(const KTViewUpdate& reading) {
         const QString number = cents > 0   ? "+" + QString::number(cents)
                                : cents < 0 ? QString(kMinus) + QString::number(-cents)
                                            : QString("0");
-        note = QString::fromStdString(reading.note);
+        note = QString::fromStdString(KTNoteName(reading.note));
         const QString centsText = std::labs(cents) == 1
                                       ? KTLocalizedQString("%1 cent").arg(number)
                                       : KTLocalizedQString("%1 cents").arg(number);
