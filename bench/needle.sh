@@ -107,12 +107,13 @@ XDG_CONFIG_HOME="$tmp/config" HOME="$tmp/home" XDG_RUNTIME_DIR="$tmp/run" DISPLA
   "$fretly" --input-file "$tmp/sequence.wav" -checkForUpdates NO "$@" >"$tmp/app.log" 2>&1 &
 app=$!
 pids+=("$app")
-# Until the input has delivered the whole sequence once.
+# Until the input has delivered the whole sequence (the input stops at the
+# end of its file).
 deadline=$((SECONDS + ${length%.*} + 60))
 until [ -s "$tmp/trace.jsonl" ] && python3 -c "
 import json, sys
 last = json.loads(open('$tmp/trace.jsonl').readlines()[-1])
-sys.exit(0 if last['input'] > $length else 1)" 2>/dev/null; do
+sys.exit(0 if last['input'] >= $length - 0.2 else 1)" 2>/dev/null; do
   [ "$SECONDS" -lt "$deadline" ] || { echo "the input did not get through the sequence" >&2; tail "$tmp/app.log" >&2; exit 1; }
   kill -0 "$app" 2>/dev/null || { echo "fretly ended:" >&2; tail "$tmp/app.log" >&2; exit 1; }
   sleep 0.5
