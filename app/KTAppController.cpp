@@ -1,6 +1,5 @@
 #include "app/KTAppController.h"
 
-#include "audio/KTAudioDeviceReader.h"
 #include "audio/KTAudioNotifications.h"
 #include "framework/KTLog.h"
 #include "framework/KTMainThread.h"
@@ -8,7 +7,6 @@
 #include "framework/KTUserDefaults.h"
 #include "prefs/KTPreferencesManager.h"
 #include "tuning/KTViewUpdate.h"
-#include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningResult.h"
 #include "tuning/worker/KTTuningThread.h"
 #include "ui_MainWindow.h"
@@ -21,7 +19,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMainWindow>
-#include <QVBoxLayout>
 #include <cmath>
 
 bool KTAppController::initializeClass() {
@@ -45,7 +42,8 @@ KTAppController::KTAppController()
       devices_([this] { restartTuningThreadWithSteps(0); }),
       icon_([this] { menus_.updateMenuState(); }),
       spectrum_(std::make_shared<KTSpectrumPresenter>(
-          [this](bool shown) { tuning_.setDeliversSpectrum(shown); })) {
+          [this](bool shown) { tuning_.setDeliversSpectrum(shown); })),
+      meter_({[this](bool on) { setIsInChromaticMode(on); }, [this] { tuningDidChange(); }}) {
     registerNotifications();
 }
 
@@ -59,18 +57,13 @@ KTAppController::~KTAppController() {
 }
 
 void KTAppController::loadMainWindow() {
-    window_ = std::make_unique<QMainWindow>();
-    ui_ = std::make_unique<Ui::MainWindow>();
-    ui_->setupUi(window_.get());
-    window_->setAttribute(Qt::WA_QuitOnClose, true);
-    // Qt quits with the last window; the about box, the preferences, the
-    // spectrum panel or the dial must not keep the application running.
-    window_->installEventFilter(this);
+    main_.build();
+    ui_ = &main_.ui();
     frequencyView_ = new KTFrequencyView;
     readoutView_ = new KTReadoutView;
     statusBarView_ = new KTStatusBarView;
     status_.build(statusBarView_);
-    buildMeterControls();
+    meter_.build(ui_->windowMenu, ui_->tuningMenu, ui_->tuningPopUp, ui_->detuneLabel);
     attachCollaborators();
     connectMenus();
     awakeFromNib();
@@ -90,9 +83,9 @@ void KTAppController::attachCollaborators() {
                      icon_.trayStringItems(),
                      readoutView_});
     devices_.attach(ui_->devicePopUpButton, ui_->volumeSlider, status_.deviceLabel());
-    fullScreen_.attach(
-        {window_.get(), frequencyView_, strobeView_, ui_->fullScreenMenuItem, ui_->quitMenuItem});
-    spectrum_->attach(ui_->spectrumMenuItem, window_.get());
+    fullScreen_.attach({main_.window(), frequencyView_, meter_.strobeView(),
+                        ui_->fullScreenMenuItem, ui_->quitMenuItem});
+    spectrum_->attach(ui_->spectrumMenuItem, main_.window());
     preferences_.attach(ui_->preferencesMenuItem, weak_from_this());
     update_.attach(ui_->aboutMenuItem, ui_->visitWebsiteMenuItem);
 }
@@ -115,47 +108,8 @@ void KTAppController::connectMenus() {
     connect(ui_->quitMenuItem, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 }
 
-bool KTAppController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.get() && event->type() == QEvent::Close)
-        QCoreApplication::quit(); // ends the event loop once the close is handled
-    return QObject::eventFilter(watched, event);
-}
-
-QCheckBox* KTAppController::autotuneButton() const {
-    return ui_->autotuneButton;
-}
-QComboBox* KTAppController::devicePopUpButton() const {
-    return ui_->devicePopUpButton;
-}
-QSlider* KTAppController::volumeSlider() const {
-    return ui_->volumeSlider;
-}
-QAction* KTAppController::autoModeMenuItem() const {
-    return ui_->autoModeMenuItem;
-}
-QAction* KTAppController::debugMenuItem() const {
-    return ui_->debugMenu->menuAction();
-}
-QMenu* KTAppController::debugMenu() const {
-    return ui_->debugMenu;
-}
-QAction* KTAppController::spectrumMenuItem() const {
-    return ui_->spectrumMenuItem;
-}
-QAction* KTAppController::dockTuningMenuItem() const {
-    return ui_->dockTuningMenuItem;
-}
-
 void KTAppController::awakeFromNib() {
-    auto placeIn = [](QWidget* placeholder, QWidget* view) {
-        auto* layout = new QVBoxLayout(placeholder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(view);
-    };
-    placeIn(ui_->readoutPlaceholderView, readoutView_);
-    placeIn(ui_->mainPlaceholderView, frequencyView_);
-    ui_->mainPlaceholderView->layout()->addWidget(strobeView_);
-    placeIn(ui_->statusBarPlaceholderView, statusBarView_);
+    main_.placeViews(readoutView_, frequencyView_, meter_.strobeView(), statusBarView_);
     frequencyView_->awakeFromNib();
     const KTPreferencesManager& prefs = KTPreferencesManager::sharedInstance();
     tuning_.setReferencePitch(prefs.referencePitch());
@@ -170,10 +124,10 @@ void KTAppController::awakeFromNib() {
     for (QAbstractButton* cell : stringMatrix()->buttons())
         cell->setEnabled(!isInAutomode());
     applyDisplayMode();
-    applyMeterPreferences();
+    meter_.applyPreferences(frequencyView_);
 
     if (!prefs.debug())
-        window_->menuBar()->removeAction(debugMenuItem());
+        main_.removeDebugMenu();
     // Tuning in the icon starts off at every launch: its stored value is only
     // written, never read back.
     menus_.updateMenuState();
@@ -186,13 +140,7 @@ void KTAppController::applicationDidFinishLaunching() {
     restartTuningThreadWithSteps(0);
     if (KTDisplayTrace* trace = KTDisplayTrace::shared())
         trace->setInputClock([this, alive = std::weak_ptr<int>(lifeToken_)] {
-            if (!alive.lock())
-                return 0.0;
-            const auto& worker = tuning_.worker();
-            if (!worker || !worker->frequency())
-                return 0.0;
-            const KTAudioDeviceReader* reader = worker->frequency()->reader();
-            return reader ? reader->secondsDelivered() : 0.0;
+            return alive.lock() ? tuning_.secondsDelivered() : 0.0;
         });
 }
 
@@ -212,7 +160,7 @@ void KTAppController::showNames() {
     strings_.updateStringMatrix();
     strings_.updateStringMenuItems();
     display_.setTuning(strings_.shownStringNames(), 0);
-    updateTuningPopUp();
+    meter_.updateTuningPopUp(int(std::lround(tuning_.detunedSteps())));
 }
 
 void KTAppController::tuningDidChange() {
@@ -243,12 +191,11 @@ void KTAppController::applyDisplayMode() {
         display_.setMode(mode, selectedGuitarString());
     if (stringMatrix())
         strings_.setChromatic(chromatic);
-    if (chromaticMenuItem_)
-        chromaticMenuItem_->setChecked(chromatic);
+    meter_.setChromaticChecked(chromatic);
 }
 
 void KTAppController::preferencesDidChange() {
-    applyMeterPreferences();
+    meter_.applyPreferences(frequencyView_);
     tuning_.takeUpEstimator();
     strings_.noteNamingMayHaveChanged();
     if (readoutView_ && tuning_.takeUpReferencePitch())

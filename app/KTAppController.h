@@ -14,7 +14,9 @@
 #include "app/KTDisplayModel.h"
 #include "app/KTFullScreenPresenter.h"
 #include "app/KTIconTuner.h"
+#include "app/KTMainWindow.h"
 #include "app/KTMenuState.h"
+#include "app/KTMeterControls.h"
 #include "app/KTPreferencesPresenter.h"
 #include "app/KTSpectrumPresenter.h"
 #include "app/KTStatusReadout.h"
@@ -65,7 +67,7 @@ public:
     // Builds the main window from its layout, connects the fields and runs
     // awakeFromNib. Call once, right after construction.
     void loadMainWindow();
-    QMainWindow* window() const { return window_.get(); }
+    QMainWindow* window() const { return main_.window(); }
 
     void awakeFromNib();
     // Starts the update check and the tuning worker.
@@ -147,18 +149,18 @@ public:
 
     // The controls, for the application and its tests.
     QButtonGroup* stringMatrix() const { return strings_.stringMatrix(); }
-    QCheckBox* autotuneButton() const;
-    QComboBox* devicePopUpButton() const;
-    QSlider* volumeSlider() const;
+    QCheckBox* autotuneButton() const { return main_.autotuneButton(); }
+    QComboBox* devicePopUpButton() const { return main_.devicePopUpButton(); }
+    QSlider* volumeSlider() const { return main_.volumeSlider(); }
     // The status bar's texts: the input device, and the string and deviation shown.
     QString deviceReadout() const { return status_.deviceText(); }
     QString readingReadout() const { return status_.readingText(); }
     KTFrequencyView* frequencyView() const { return frequencyView_; }
-    KTStrobeView* strobeView() const { return strobeView_; }
-    QComboBox* tuningPopUp() const { return tuningPopUp_; }
-    QAction* chromaticMenuItem() const { return chromaticMenuItem_; }
-    QAction* strobeMenuItem() const { return strobeMenuItem_; }
-    QAction* fineScaleMenuItem() const { return fineScaleMenuItem_; }
+    KTStrobeView* strobeView() const { return meter_.strobeView(); }
+    QComboBox* tuningPopUp() const { return meter_.tuningPopUp(); }
+    QAction* chromaticMenuItem() const { return meter_.chromaticMenuItem(); }
+    QAction* strobeMenuItem() const { return meter_.strobeMenuItem(); }
+    QAction* fineScaleMenuItem() const { return meter_.fineScaleMenuItem(); }
     // "Any note": the target is the nearest equal-tempered note, not a string.
     bool isInChromaticMode() const { return display_.mode() == KTDisplayModel::Mode::chromatic; }
     void setIsInChromaticMode(bool flag);
@@ -167,12 +169,12 @@ public:
     KTStatusBarView* statusBarView() const { return statusBarView_; }
     QAction* stringMenuItem(int index) const { return strings_.stringMenuItem(index); }
     QAction* stringDockMenuItem(int index) const { return strings_.stringTrayItem(index); }
-    QAction* autoModeMenuItem() const;
+    QAction* autoModeMenuItem() const { return main_.autoModeMenuItem(); }
     QMenu* dockMenu() const { return icon_.trayMenu(); }
-    QAction* debugMenuItem() const;
-    QMenu* debugMenu() const;
-    QAction* spectrumMenuItem() const;
-    QAction* dockTuningMenuItem() const;
+    QAction* debugMenuItem() const { return main_.debugMenuItem(); }
+    QMenu* debugMenu() const { return main_.debugMenu(); }
+    QAction* spectrumMenuItem() const { return main_.spectrumMenuItem(); }
+    QAction* dockTuningMenuItem() const { return main_.dockTuningMenuItem(); }
 
     // The spectrum panel.
     void showHistogramPanel() { spectrum_->showHistogramPanel(); }
@@ -203,17 +205,13 @@ public:
     KTOpenGLView* openGLView() const { return fullScreen_.openGLView(); }
     KTFullScreenWindow* fullscreenWindow() const { return fullScreen_.fullscreenWindow(); }
 
-protected:
-    // Closing the main window quits, whatever other window is open.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildViews();
     void attachCollaborators();
     void connectMenus();
 
-    std::unique_ptr<QMainWindow> window_;
-    std::unique_ptr<Ui::MainWindow> ui_;
+    KTMainWindow main_;
+    Ui::MainWindow* ui_ = nullptr; // main_'s controls
     KTFrequencyView* frequencyView_ = nullptr;
     KTReadoutView* readoutView_ = nullptr;
     KTStatusBarView* statusBarView_ = nullptr;
@@ -229,6 +227,7 @@ private:
     std::shared_ptr<KTSpectrumPresenter> spectrum_;
     KTPreferencesPresenter preferences_;
     KTUpdateLauncher update_;
+    KTMeterControls meter_;
     // Lets calls queued to the main thread notice that the controller has gone.
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
 
@@ -236,15 +235,4 @@ private:
     KTDisplayModel display_;
     void applyDisplayMode();
     void showNames();
-    // The meter's menus and the tuning pop-up (KTAppController+Meter.cpp).
-    void buildMeterControls();
-    void updateTuningPopUp();
-    void applyMeterPreferences();
-    QAction* needleMenuItem_ = nullptr;
-    QAction* strobeMenuItem_ = nullptr;
-    QAction* fineScaleMenuItem_ = nullptr;
-    QAction* chromaticMenuItem_ = nullptr;
-    QComboBox* tuningPopUp_ = nullptr;
-    QLabel* detuneLabel_ = nullptr;
-    KTStrobeView* strobeView_ = nullptr;
 };

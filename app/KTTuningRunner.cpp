@@ -1,8 +1,10 @@
 #include "app/KTTuningRunner.h"
 
+#include "audio/KTAudioDeviceReader.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
 #include "prefs/KTTuningTones.h"
+#include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningThread.h"
 
 std::optional<KTToneList> KTTuningRunner::standardFrequenciesForSteps(float steps) {
@@ -90,4 +92,11 @@ bool KTTuningRunner::takeUpReferencePitch() {
     if (thread_)
         thread_->setFrequencies(standardFrequenciesForSteps(detunedSteps_));
     return true;
+}
+
+double KTTuningRunner::secondsDelivered() const {
+    if (!thread_ || !thread_->frequency())
+        return 0.0;
+    const KTAudioDeviceReader* reader = thread_->frequency()->reader();
+    return reader ? reader->secondsDelivered() : 0.0;
 }

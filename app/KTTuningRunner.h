@@ -29,6 +29,8 @@ public:
     // Stops the worker and lets it go.
     void releaseWorker();
     const std::shared_ptr<KTTuningThread>& worker() const { return thread_; }
+    // Seconds of audio the current worker's input has delivered (0 without one).
+    double secondsDelivered() const;
 
     void setDetunedSteps(float steps);
     float detunedSteps() const { return detunedSteps_; }

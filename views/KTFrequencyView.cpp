@@ -247,13 +247,6 @@ void KTFrequencyView::showStripsForCurrentSteps() {
     setView(rightView_, !sharp);
 }
 
-int KTFrequencyView::needleXForSteps(const QRect& bounds, float steps, KTNeedleScale scale) {
-    const float w = float(bounds.width());
-    const float span = scale == KTNeedleScale::cents ? 1.0f : 6.0f;
-    const float x = float(bounds.x()) + w * 0.5f + (w * steps) / span;
-    return int(double(x) + 0.5);
-}
-
 QRect KTFrequencyView::needleRect(const QPainterPath& path) const {
     // Four line widths, widened where a thin needle's shadow reaches further.
     const KTDropShadow& shadow = sharedShadow();

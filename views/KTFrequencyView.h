@@ -14,6 +14,7 @@
 // preferences as they change. Main thread only.
 #include "framework/KTRepeatingTimer.h"
 #include "prefs/KTPreferencesManager.h"
+#include "views/KTMeterScale.h"
 #include "views/KTNeedleMotion.h"
 
 #include <QColor>
@@ -118,11 +119,11 @@ public:
 
     // The needle: one vertical segment, empty until the first tick.
     const QPainterPath& line() const { return line_; }
-    // The x position of the needle for `steps` in `bounds`: one step is a
-    // sixth of the width (on the fine scale the whole width), rounded to a
-    // whole pixel.
+    // The x position of the needle for `steps` in `bounds`, on the scale's mark.
     static int needleXForSteps(const QRect& bounds, float steps,
-                               KTNeedleScale scale = KTNeedleScale::semitones);
+                               KTNeedleScale scale = KTNeedleScale::semitones) {
+        return KTMeterScale::xForSteps(bounds, steps, scale);
+    }
     // The area a needle path covers when drawn, shadow included.
     QRect needleRect(const QPainterPath& path) const;
 

@@ -1,7 +1,6 @@
 #include "views/KTMeterScale.h"
 
 #include "framework/KTLocalizedString.h"
-#include "views/KTFrequencyView.h"
 
 #include <QFont>
 #include <QPainter>
@@ -77,8 +76,7 @@ void KTMeterScale::drawTicks(QPainter& painter, const QRect& bounds, const QColo
         const double length = h * (centre ? kCentreTick : whole ? kWholeTick : kHalfTick);
         const double width = centre ? 2.0 : 1.0;
         // Odd widths sit on pixel centres so that they stay crisp.
-        const double x =
-            KTFrequencyView::needleXForSteps(bounds, half * 0.5f) + (centre ? 0.0 : 0.5);
+        const double x = xForSteps(bounds, half * 0.5f) + (centre ? 0.0 : 0.5);
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(x, bounds.top()), QPointF(x, bounds.top() + length));
     }
@@ -90,7 +88,7 @@ void KTMeterScale::drawNumbers(QPainter& painter, const QRect& bounds, const QCo
     painter.setPen(color);
     const int size = std::max(int(h * 0.11), 8);
     for (int step = -kLastNumberedStep; step <= kLastNumberedStep; ++step) {
-        const int x = KTFrequencyView::needleXForSteps(bounds, float(step));
+        const int x = xForSteps(bounds, float(step));
         // One baseline for every number, just under the centre mark.
         const QRect box(x - 3 * size, bounds.top() + int(h * kCentreTick) + size / 4, 6 * size,
                         2 * size);
@@ -106,8 +104,7 @@ void KTMeterScale::drawCentTicks(QPainter& painter, const QRect& bounds, const Q
         const double length = h * (centre ? kCentreTick : labelled ? kWholeTick : kHalfTick);
         const double width = centre ? 2.0 : 1.0;
         const double x =
-            KTFrequencyView::needleXForSteps(bounds, float(cents) / 100.0f, KTNeedleScale::cents) +
-            (centre ? 0.0 : 0.5);
+            xForSteps(bounds, float(cents) / 100.0f, KTNeedleScale::cents) + (centre ? 0.0 : 0.5);
         painter.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(x, bounds.top()), QPointF(x, bounds.top() + length));
     }
@@ -120,14 +117,13 @@ void KTMeterScale::drawCentNumbers(QPainter& painter, const QRect& bounds, const
     painter.setFont(scaleFont(size));
     painter.setPen(color);
     for (int cents = -kLastCentLabel; cents <= kLastCentLabel; cents += kCentLabelSpacing) {
-        const int x =
-            KTFrequencyView::needleXForSteps(bounds, float(cents) / 100.0f, KTNeedleScale::cents);
+        const int x = xForSteps(bounds, float(cents) / 100.0f, KTNeedleScale::cents);
         const QRect box(x - 3 * size, bounds.top() + int(h * kWholeTick) + size / 4, 6 * size,
                         2 * size);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, stepLabel(cents));
     }
     // The unit, once, under the centre mark.
-    const int x = KTFrequencyView::needleXForSteps(bounds, 0.0f, KTNeedleScale::cents);
+    const int x = xForSteps(bounds, 0.0f, KTNeedleScale::cents);
     const QRect unit(x - 6 * size, bounds.top() + int(h * kCentreTick) + size / 2, 12 * size,
                      2 * size);
     painter.drawText(unit, Qt::AlignHCenter | Qt::AlignTop, KTLocalizedQString("cents"));
@@ -142,4 +138,11 @@ void KTMeterScale::drawSigns(QPainter& painter, const QRect& bounds, const QColo
     const QRect area = bounds.adjusted(margin, 0, -margin, -h / 8);
     painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("\u266D"));
     painter.drawText(area, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("\u266F"));
+}
+
+int KTMeterScale::xForSteps(const QRect& bounds, float steps, KTNeedleScale scale) {
+    const float w = float(bounds.width());
+    const float span = scale == KTNeedleScale::cents ? 1.0f : 6.0f;
+    const float x = float(bounds.x()) + w * 0.5f + (w * steps) / span;
+    return int(double(x) + 0.5);
 }

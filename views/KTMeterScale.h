@@ -16,6 +16,11 @@ class KTMeterScale {
 public:
     static void draw(QPainter& painter, const QRect& bounds, const QColor& background,
                      KTNeedleScale scale = KTNeedleScale::semitones);
+    // The x position of `steps` in `bounds`: one step is a sixth of the
+    // width (on the fine scale the whole width), rounded to a whole pixel.
+    // The needle stands where the scale says.
+    static int xForSteps(const QRect& bounds, float steps,
+                         KTNeedleScale scale = KTNeedleScale::semitones);
     // A quiet contrast to `background`: dark on light colours, light on dark ones.
     static QColor markColor(const QColor& background);
 

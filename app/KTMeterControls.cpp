@@ -1,11 +1,10 @@
-// The meter's choices in the main window: needle or strobe, the semitone or
-// the fine cent scale, "Any note", and the tuning pop-up in the row above
-// the input's (with the detune, when there is one).
-#include "app/KTAppController.h"
+// The meter's choices: needle or strobe, the scale, "Any note" and the
+// tuning pop-up.
+#include "app/KTMeterControls.h"
+
 #include "framework/KTLocalizedString.h"
 #include "prefs/KTPreferencesManager.h"
 #include "prefs/KTTuningManager.h"
-#include "ui_MainWindow.h"
 #include "views/KTFrequencyView.h"
 #include "views/KTStrobeView.h"
 
@@ -28,18 +27,17 @@ QString detuneText(int semitones) {
 
 } // namespace
 
-void KTAppController::buildMeterControls() {
-    auto& prefs = KTPreferencesManager::sharedInstance();
+void KTMeterControls::buildWindowMenuItems(QMenu* windowMenu) {
     auto* styles = new QActionGroup(this);
-    needleMenuItem_ = ui_->windowMenu->addAction(KTLocalizedQString("Needle"));
-    strobeMenuItem_ = ui_->windowMenu->addAction(KTLocalizedQString("Strobe"));
+    needleMenuItem_ = windowMenu->addAction(KTLocalizedQString("Needle"));
+    strobeMenuItem_ = windowMenu->addAction(KTLocalizedQString("Strobe"));
     for (QAction* item : {needleMenuItem_, strobeMenuItem_}) {
         item->setCheckable(true);
         styles->addAction(item);
     }
     needleMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     strobeMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
-    fineScaleMenuItem_ = ui_->windowMenu->addAction(KTLocalizedQString("Fine Scale (±50 Cents)"));
+    fineScaleMenuItem_ = windowMenu->addAction(KTLocalizedQString("Fine Scale (±50 Cents)"));
     fineScaleMenuItem_->setCheckable(true);
     fineScaleMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
     connect(needleMenuItem_, &QAction::triggered, this,
@@ -50,32 +48,35 @@ void KTAppController::buildMeterControls() {
         KTPreferencesManager::sharedInstance().setNeedleScale(fine ? KTNeedleScale::cents
                                                                    : KTNeedleScale::semitones);
     });
+}
 
-    ui_->tuningMenu->addSeparator();
-    chromaticMenuItem_ = ui_->tuningMenu->addAction(KTLocalizedQString("Any Note (Chromatic)"));
+void KTMeterControls::build(QMenu* windowMenu, QMenu* tuningMenu, QComboBox* tuningPopUp,
+                            QLabel* detuneLabel) {
+    buildWindowMenuItems(windowMenu);
+    tuningMenu->addSeparator();
+    chromaticMenuItem_ = tuningMenu->addAction(KTLocalizedQString("Any Note (Chromatic)"));
     chromaticMenuItem_->setCheckable(true);
     chromaticMenuItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     connect(chromaticMenuItem_, &QAction::triggered, this,
-            [this](bool on) { setIsInChromaticMode(on); });
+            [this](bool on) { callbacks_.chromaticChosen(on); });
 
     // The tuning's row, above the input's, so that its full name fits
     // beside the string buttons at every window size.
-    tuningPopUp_ = ui_->tuningPopUp;
-    detuneLabel_ = ui_->detuneLabel;
+    tuningPopUp_ = tuningPopUp;
+    detuneLabel_ = detuneLabel;
     connect(tuningPopUp_, &QComboBox::activated, this, [this](int index) {
         const std::string name = tuningPopUp_->itemData(index).toString().toStdString();
         if (name == KTPreferencesManager::sharedInstance().tuningName())
             return;
         KTPreferencesManager::sharedInstance().setTuningName(name);
-        tuningDidChange();
+        callbacks_.tuningChosen();
     });
 
     strobeView_ = new KTStrobeView;
     strobeView_->hide();
-    (void)prefs;
 }
 
-void KTAppController::updateTuningPopUp() {
+void KTMeterControls::updateTuningPopUp(int detunedSemitones) {
     if (!tuningPopUp_)
         return;
     const std::string current = KTPreferencesManager::sharedInstance().tuningName();
@@ -85,14 +86,16 @@ void KTAppController::updateTuningPopUp() {
         tuningPopUp_->addItem(QString::fromStdString(KTLocalizedString(name)),
                               QString::fromStdString(name));
     tuningPopUp_->setCurrentIndex(tuningPopUp_->findData(QString::fromStdString(current)));
-    const int semitones = int(std::lround(tuning_.detunedSteps()));
-    detuneLabel_->setText(semitones == 0 ? QString() : detuneText(semitones));
-    detuneLabel_->setVisible(semitones != 0);
+    detuneLabel_->setText(detunedSemitones == 0 ? QString() : detuneText(detunedSemitones));
+    detuneLabel_->setVisible(detunedSemitones != 0);
 }
 
-// Shows the needle or the strobe, and takes up the scale, as the
-// preferences say.
-void KTAppController::applyMeterPreferences() {
+void KTMeterControls::setChromaticChecked(bool on) {
+    if (chromaticMenuItem_)
+        chromaticMenuItem_->setChecked(on);
+}
+
+void KTMeterControls::applyPreferences(KTFrequencyView* needle) {
     const auto& prefs = KTPreferencesManager::sharedInstance();
     const bool strobe = prefs.meterStyle() == KTMeterStyle::strobe;
     if (needleMenuItem_) {
@@ -104,6 +107,6 @@ void KTAppController::applyMeterPreferences() {
     }
     if (!strobeView_ || strobeView_->isVisible() == strobe)
         return;
-    frequencyView_->setVisible(!strobe);
+    needle->setVisible(!strobe);
     strobeView_->setVisible(strobe);
 }
