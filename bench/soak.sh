@@ -46,8 +46,9 @@ fretly_home "$tmp/fretly"
 
 start_xvfb
 
-# The lines of one reading at log level 9; anything else counts as logged.
-reading_lines='View update:|samplingRate:'
+# The lines of one reading at log level 9 (the estimator's, the worker's and the
+# view update); anything else counts as logged.
+reading_lines='View update:|samplingRate:|Get Freq:'
 if [ "$input" = pulse ]; then
   pulse_prepare soak_null
   echo "load-module module-sine-source source_name=soak_sine rate=48000 frequency=110" \
