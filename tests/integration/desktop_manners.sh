@@ -56,6 +56,10 @@ export XDG_CACHE_HOME="$tmp/home/.cache" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATF
 openbox >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+# openbox names itself before it manages windows; the work area comes once it
+# does. A window mapped in between can stay unmanaged and unmapped on a busy
+# machine, which is the window manager's start, not the application's.
+wait_for 10 xprop -root _NET_WORKAREA || fail "openbox did not start managing windows"
 
 # Under AddressSanitizer the leak check stays off here: after the dial, Mesa's
 # unloaded driver leaves allocations that no suppression can name (the
