@@ -20,6 +20,7 @@ void KTStatusReadout::build(QWidget* statusBar) {
         label->setFont(font);
     }
     reading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    reading_->setFixedWidth(0);
     layout->addWidget(device_, 1);
     layout->addWidget(reading_);
 }
@@ -47,7 +48,7 @@ void KTStatusReadout::showReading(int string, float steps, const std::vector<std
     else
         deviation = KTLocalizedQString("%1 cents")
                         .arg(QString::asprintf("%+ld", cents).replace('-', QChar(0x2212)));
-    reading_->setText(
+    setReadingText(
         KTLocalizedQString(chromatic_ ? "Note %1: %2" : "String %1: %2").arg(name, deviation));
 }
 
@@ -66,5 +67,21 @@ void KTStatusReadout::showWorkerFailure(const std::string& reason, bool restarte
         return;
     const QString text = restarted ? KTLocalizedQString("The tuner failed (%1) and starts again.")
                                    : KTLocalizedQString("The tuner failed again (%1) and stopped.");
-    reading_->setText(text.arg(QString::fromStdString(reason)));
+    setReadingText(text.arg(QString::fromStdString(reason)));
+}
+
+// A label of a size of its own asks the status bar to lay itself out again
+// at every new text, several times a second while a note sounds. The
+// reading's label is given a fixed width instead, which grows for a longer
+// text and shrinks only for one much shorter, so that most readings only
+// repaint it.
+void KTStatusReadout::setReadingText(const QString& text) {
+    if (text == reading_->text())
+        return;
+    reading_->setText(text);
+    const int needed = reading_->fontMetrics().horizontalAdvance(text) + 2 * reading_->margin() +
+                       reading_->fontMetrics().averageCharWidth();
+    const int width = reading_->width();
+    if (needed > width || needed < width * 3 / 4)
+        reading_->setFixedWidth(needed);
 }

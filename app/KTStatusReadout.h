@@ -26,6 +26,8 @@ public:
     void showWorkerFailure(const std::string& reason, bool restarted);
 
 private:
+    void setReadingText(const QString& text);
+
     QLabel* device_ = nullptr;
     QLabel* reading_ = nullptr;
     bool chromatic_ = false;

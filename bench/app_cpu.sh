@@ -13,11 +13,12 @@
 # (private runtime folder and socket) and stops them, and everything else
 # it started, by PID.
 #
-# Usage: bench/app_cpu.sh [-s SECONDS] [-f FRETLY] [-w WAV] [-p SCREENSHOT_PREFIX] [demo] [pulse] [lingot]
+# Usage: bench/app_cpu.sh [-s SECONDS] [-f FRETLY] [-w WAV] [-r RATE] [-p SCREENSHOT_PREFIX] [demo] [pulse] [lingot]
 #   -s  measuring period per input (default 60)
 #   -f  the fretly executable (default build/fretly)
 #   -w  the recording played into the null sink (default: the A2 guitar
 #       sample of tests/data)
+#   -r  the null sink's sample rate (default 48000)
 #   -p  also write a screenshot of the display half-way, PREFIX-INPUT.png
 # Needs Xvfb, pulseaudio, pactl, paplay, sox; import (ImageMagick) for -p.
 set -euo pipefail
@@ -29,13 +30,14 @@ seconds=60
 fretly="$here/../build/fretly"
 wav=""
 shots=""
-while getopts "s:f:w:p:" opt; do
+while getopts "s:f:w:r:p:" opt; do
   case "$opt" in
     s) seconds="$OPTARG" ;;
     f) fretly="$OPTARG" ;;
     w) wav="$OPTARG" ;;
+    r) pulse_rate="$OPTARG" ;;
     p) shots="$OPTARG" ;;
-    *) sed -n '2,26p' "$0"; exit 2 ;;
+    *) sed -n '2,27p' "$0"; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))

@@ -51,15 +51,15 @@ start_xvfb() {
 }
 
 # pulse_prepare SINK: the folders and configuration of a private PulseAudio
-# daemon with one null sink named SINK (48 kHz, stereo); sets $pulse_dir and
-# $pulse_server. pa runs pactl against it.
+# daemon with one null sink named SINK (stereo, at $pulse_rate Hz, 48000
+# unless set); sets $pulse_dir and $pulse_server. pa runs pactl against it.
 pulse_prepare() {
   pulse_dir="$tmp/pulse"
   mkdir -p "$pulse_dir/run" "$pulse_dir/home"
   chmod 700 "$pulse_dir/run"
   cat >"$pulse_dir/daemon.pa" <<EOF
 load-module module-native-protocol-unix auth-anonymous=1 socket=$pulse_dir/native
-load-module module-null-sink sink_name=$1 rate=48000 channels=2
+load-module module-null-sink sink_name=$1 rate=${pulse_rate:-48000} channels=2
 EOF
   pulse_server="unix:$pulse_dir/native"
 }

@@ -190,18 +190,36 @@ void KTFrequencyView::setSteps(float steps) {
     // smooth motion glides in, as it always has.
     if (parked_ && !paused_ && motion_.damping() != KTNeedleDamping::smooth) {
         parked_ = false;
-        motion_.jumpTo(target);
-        setLineForSteps(target);
-        if (drawExtendedView_) {
-            showStripsForCurrentSteps();
-            update();
-        }
+        placeNeedle(target);
         return;
     }
     if (!paused_)
         parked_ = false;
+    // A steady note moves its target by a cent or two from reading to
+    // reading. A move of a pixel or two is made at once, in the same repaint
+    // as the readout's: an ease would wake the event loop four times to draw
+    // it in as many steps of a pixel, which the eye cannot tell apart.
+    if (!paused_ && !motion_.isEasing() && isSmallMove(target)) {
+        placeNeedle(target);
+        return;
+    }
     motion_.setTarget(target, now);
     wakeIfMoving();
+}
+
+void KTFrequencyView::placeNeedle(float steps) {
+    motion_.jumpTo(steps);
+    setLineForSteps(steps);
+    if (drawExtendedView_) {
+        showStripsForCurrentSteps();
+        update();
+    }
+}
+
+bool KTFrequencyView::isSmallMove(float target) const {
+    const QRect bounds = rect();
+    return std::abs(needleXForSteps(bounds, target, scale_) -
+                    needleXForSteps(bounds, motion_.position(), scale_)) <= kJumpPixels;
 }
 
 void KTFrequencyView::setCurrentSteps(float steps) {
@@ -234,6 +252,9 @@ void KTFrequencyView::computeNewSteps() {
         showStripsForCurrentSteps();
         update();
     }
+    // The tick that ends a motion stops the timer, rather than the next one.
+    if (isAtRest() && timer_)
+        timer_->invalidate();
     // Otherwise only the old and the new needle are marked; Qt paints them
     // together in the next pass of the event loop.
 }

@@ -41,6 +41,9 @@ public:
     static constexpr float kApproachFactor = KTNeedleMotion::kSmoothFactor;
     static constexpr double kRestDistance = KTNeedleMotion::kRestDistance;
     static constexpr int kExtendedViewHeight = 5;
+    // A reading that moves the needle by this many pixels or less puts it in
+    // place at once.
+    static constexpr int kJumpPixels = 2;
     // How long a needle without a pitch holds its last reading, dimmed.
     static constexpr double kHoldSeconds = 1.0;
     static constexpr float kDimmedAlpha = 0.3f;
@@ -142,6 +145,10 @@ private:
     // Starts the stopped timer of a needle that has somewhere to go, unless
     // the meter is paused.
     void wakeIfMoving();
+    // Whether the needle drawn at `target` would move by kJumpPixels or less.
+    bool isSmallMove(float target) const;
+    // Puts the needle on `steps` at once, at rest, and repaints it there.
+    void placeNeedle(float steps);
     // The background and the scale, drawn once per size and colour: every
     // tick of a moving needle repaints only the strip around it.
     const QPixmap& scaleImage();

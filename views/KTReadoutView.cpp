@@ -53,7 +53,35 @@ QFont fittedFont(const QFont& base, double pixels, bool bold, const QString& tex
     return font;
 }
 
+// Texts that differ only in their digits take the same room: the fonts of
+// the panel have digits of one width, so that a number does not shift as
+// it changes.
+QString digitsAsZero(QString text) {
+    for (QChar& c : text)
+        if (c.isDigit())
+            c = QLatin1Char('0');
+    return text;
+}
+
 } // namespace
+
+// Fitting a font measures its text, which costs more than drawing it; most
+// readings change only a digit or two, which needs no new fit.
+QFont KTReadoutView::FontFit::fit(const QFont& base, double pixels, bool bold, const QString& text,
+                                  double width) {
+    QString key = digitsAsZero(text);
+    if (!valid_ || key != shape_ || width != width_ || pixels != pixels_ || bold != bold_ ||
+        !(base == base_)) {
+        font_ = fittedFont(base, pixels, bold, text, width);
+        shape_ = std::move(key);
+        width_ = width;
+        pixels_ = pixels;
+        bold_ = bold;
+        base_ = base;
+        valid_ = true;
+    }
+    return font_;
+}
 
 KTReadoutView::KTReadoutView(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -79,8 +107,8 @@ void KTReadoutView::setReferencePitch(float hz) {
 
 // A reading repaints only what it changes: most readings move the frequency
 // by a tenth of a hertz and leave the note, the state and often the cents as
-// they were. The lines of the middle column are repainted across the whole
-// width, so that a text wider than its column leaves nothing behind.
+// they were. Every text is fitted to its column, so a line of the middle
+// column is repainted within that column.
 void KTReadoutView::showReading(const KTViewUpdate& reading) {
     const State oldState = state_;
     const QString oldNote = note_, oldCents = cents_, oldFrequency = frequency_;
@@ -91,9 +119,9 @@ void KTReadoutView::showReading(const KTViewUpdate& reading) {
     }
     const double w = width(), h = height();
     if (cents_ != oldCents)
-        update(QRectF(0.0, 0.08 * h, w, 0.54 * h).toAlignedRect());
+        update(QRectF(0.27 * w, 0.08 * h, 0.42 * w, 0.54 * h).toAlignedRect());
     if (frequency_ != oldFrequency)
-        update(QRectF(0.0, 0.64 * h, w, 0.28 * h).toAlignedRect());
+        update(QRectF(0.27 * w, 0.64 * h, 0.42 * w, 0.28 * h).toAlignedRect());
 }
 
 void KTReadoutView::setTexts(const KTViewUpdate& reading) {
@@ -164,7 +192,8 @@ std::vector<KTReadoutView::DrawnText> KTReadoutView::layoutTexts() const {
     const QFont base = font();
     std::vector<DrawnText> texts;
     auto add = [&](const QString& text, const QRectF& box, double pixels, bool bold) {
-        texts.push_back({text, box, fittedFont(base, pixels, bold, text, box.width())});
+        FontFit& fit = fits_[texts.size()];
+        texts.push_back({text, box, fit.fit(base, pixels, bold, text, box.width())});
     };
     add(note_, QRectF(pad, 0.06 * h, 0.26 * w - pad, 0.88 * h), 0.62 * scale, true);
     add(cents_, QRectF(0.27 * w, 0.08 * h, 0.42 * w, 0.54 * h), 0.36 * scale, true);
@@ -176,7 +205,7 @@ std::vector<KTReadoutView::DrawnText> KTReadoutView::layoutTexts() const {
     return texts;
 }
 
-void KTReadoutView::paintEvent(QPaintEvent*) {
+void KTReadoutView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -197,6 +226,8 @@ void KTReadoutView::paintEvent(QPaintEvent*) {
         {quiet, Qt::AlignRight | Qt::AlignVCenter},
     }};
     for (size_t i = 0; i < texts.size(); ++i) {
+        if (!event->rect().intersects(texts[i].box.toAlignedRect()))
+            continue;
         painter.setPen(looks[i].first);
         painter.setFont(texts[i].font);
         painter.drawText(texts[i].box, looks[i].second, texts[i].text);

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <vector>
 
 struct KTNotification;
@@ -60,7 +61,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The fitted font of one text, kept while its shape and its box stay.
+    class FontFit {
+    public:
+        QFont fit(const QFont& base, double pixels, bool bold, const QString& text, double width);
+
+    private:
+        bool valid_ = false;
+        QString shape_;
+        double width_ = 0.0;
+        double pixels_ = 0.0;
+        bool bold_ = false;
+        QFont base_;
+        QFont font_;
+    };
+
     void setTexts(const KTViewUpdate& reading);
+
+    mutable std::array<FontFit, 5> fits_;
 
     std::vector<QString> names_;
     State state_ = State::noPitch;

@@ -2,6 +2,7 @@
 
 #include "audio/hal/KTAudioCallbackRegistry.h"
 #include "audio/hal/KTAudioDeviceState.h"
+#include "audio/hal/KTCaptureHistory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,24 +16,6 @@
 
 namespace {
 
-// The reader polls every 190 ms for a window of 8192 frames, dropping what
-// arrived before its start. The fragment is chosen for that window: as
-// large as half the time that the polls the window needs leave over, so
-// that the last frame of the window is delivered well before a poll, and
-// no smaller than 5 ms nor larger than a quarter of the window. At 48 kHz a
-// window fits one poll and fragments are 464 frames (9.7 ms); at 44.1 kHz
-// it needs two polls anyway, and fragments are a quarter window (46 ms).
-constexpr double kReaderPollSeconds = 0.190;
-constexpr uint32_t kReaderWindowFrames = 8192;
-
-uint32_t fragmentFrames(uint32_t rate) {
-    const double pollFrames = kReaderPollSeconds * rate;
-    const double smallest = 0.005 * rate;
-    const double largest = kReaderWindowFrames / 4.0;
-    const double polls = std::ceil((kReaderWindowFrames + smallest) / pollFrames);
-    const double slack = polls * pollFrames - kReaderWindowFrames;
-    return uint32_t(std::clamp(slack / 2.0, smallest, std::max(smallest, largest)));
-}
 constexpr std::chrono::milliseconds kServerTimeout{3000};
 // How long a stream stays open after its last window.
 constexpr pa_usec_t kIdleCloseUsec = 3 * PA_USEC_PER_SEC;
@@ -86,17 +69,23 @@ struct PulseDevice {
 };
 
 // The record stream of one device. Between windows it keeps running and what
-// it delivers is dropped; it is closed only when no window has followed for
-// a few seconds. A stream that is closed (or corked) between windows lets a
-// timer-driven source (a null sink's monitor, the sine source) fall back to
-// its idle latency of seconds, and the next window then waits that long.
+// it delivers goes only into the history; it is closed only when no window
+// has followed for a few seconds. A stream that is closed (or corked)
+// between windows lets a timer-driven source (a null sink's monitor, the
+// sine source) fall back to its idle latency of seconds, and the next window
+// then waits that long.
 struct Capture {
     KTAudioDeviceID id;
     uint32_t channels = 0;
     KTAudioIOProcList procs;
     StreamPtr stream;
-    // Set while procedures run; what arrives otherwise is dropped.
+    // Set while procedures run; what arrives otherwise is only kept in the
+    // history.
     bool delivering = false;
+    // Set by a start: the next fragment is preceded by the history.
+    bool historyPending = false;
+    KTCaptureHistory history;
+    // Frames the stream has received since it was opened.
     double sampleTime = 0;
     pa_time_event* idleTimer = nullptr;
     pa_mainloop_api* api = nullptr;
@@ -532,8 +521,17 @@ void onStreamState(pa_stream*, void* userdata) {
     static_cast<Data*>(userdata)->signal();
 }
 
+void deliver(Capture& capture, const float* data, size_t frames, double sampleTime) {
+    KTAudioBufferList list{1,
+                           {{capture.channels, uint32_t(frames * capture.channels * sizeof(float)),
+                             const_cast<float*>(data)}}};
+    const KTAudioTimeStamp time{sampleTime, 0};
+    capture.procs.deliver(capture.id, &list, time);
+}
+
 // Runs on the main-loop thread for every fragment: hands it to the running
-// procedures as it is, without copying, locking or allocating.
+// procedures as it is, after the history if a window has just started, and
+// keeps its last frames in the history. Nothing here locks or allocates.
 void onStreamRead(pa_stream* s, size_t, void* userdata) {
     auto* capture = static_cast<Capture*>(userdata);
     while (pa_stream_readable_size(s) > 0) {
@@ -541,13 +539,22 @@ void onStreamRead(pa_stream* s, size_t, void* userdata) {
         size_t bytes = 0;
         if (pa_stream_peek(s, &data, &bytes) < 0 || bytes == 0)
             return;
-        if (data && capture->delivering) { // a hole in the stream has no data
-            KTAudioBufferList list{1,
-                                   {{capture->channels, uint32_t(bytes), const_cast<void*>(data)}}};
-            const KTAudioTimeStamp time{capture->sampleTime, 0};
-            capture->sampleTime += double(bytes) / (sizeof(float) * capture->channels);
-            capture->procs.deliver(capture->id, &list, time);
+        const size_t frames = bytes / (sizeof(float) * capture->channels);
+        if (!data) { // a hole in the stream
+            capture->history.clear();
+        } else {
+            const auto* samples = static_cast<const float*>(data);
+            if (capture->delivering) {
+                KTCaptureHistory& history = capture->history;
+                if (capture->historyPending && history.frames() > 0)
+                    deliver(*capture, history.data(), history.frames(),
+                            capture->sampleTime - double(history.frames()));
+                capture->historyPending = false;
+                deliver(*capture, samples, frames, capture->sampleTime);
+            }
+            capture->history.append(samples, frames);
         }
+        capture->sampleTime += double(frames);
         pa_stream_drop(s);
     }
 }
@@ -562,12 +569,14 @@ KTAudioStatus openStream(Data& d, Capture& capture, const PulseDevice& device) {
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = attr.prebuf = attr.minreq = uint32_t(-1);
-    attr.fragsize = uint32_t(pa_frame_size(&spec) * fragmentFrames(spec.rate));
+    attr.fragsize = uint32_t(pa_frame_size(&spec) * KTCaptureHistory::fragmentFrames(spec.rate));
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE);
     if (pa_stream_connect_record(stream.get(), device.state.uid.c_str(), &attr, flags) < 0)
         return kAudioHardwareBadDeviceError;
     capture.channels = device.spec.channels;
     capture.sampleTime = 0;
+    capture.history.reset(KTCaptureHistory::preRollFrames(spec.rate), spec.channels);
+    capture.historyPending = false;
     capture.stream = std::move(stream);
     const KTAudioDeviceID id = capture.id;
     // The capture goes away if the server or the source does while waiting.
@@ -589,19 +598,17 @@ KTAudioStatus openStream(Data& d, Capture& capture, const PulseDevice& device) {
     return kAudioHardwareBadDeviceError;
 }
 
-// Drops what has arrived and not been read yet (it was recorded before the
-// start), then delivers again from the next fragment on.
+// Delivers again from the next fragment on, which the history of the last
+// frames before it precedes. What has arrived and not been read yet goes
+// into the history first.
 void resumeStream(Data& d, Capture& capture) {
     if (capture.idleTimer) {
         d.api()->time_free(capture.idleTimer);
         capture.idleTimer = nullptr;
     }
-    pa_stream* s = capture.stream.get();
-    const void* data = nullptr;
-    size_t bytes = 0;
-    while (pa_stream_readable_size(s) > 0 && pa_stream_peek(s, &data, &bytes) == 0 && bytes > 0)
-        pa_stream_drop(s);
+    onStreamRead(capture.stream.get(), 0, &capture);
     capture.delivering = true;
+    capture.historyPending = true;
 }
 
 void closeIdle(Data& d, KTAudioDeviceID id) {

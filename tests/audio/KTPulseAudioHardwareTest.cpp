@@ -207,8 +207,9 @@ TEST_F(PulseTest, APipeSourceFedFromAWavReadsAsItsNote) {
 }
 
 // The pipe source delivers far faster than real time, so audio piles up
-// between two windows; none of it may reach the next window.
-TEST_F(PulseTest, AWindowHoldsOnlyAudioFromAfterItsStart) {
+// between two windows; only the last few tens of milliseconds before the
+// start may reach the next window.
+TEST_F(PulseTest, AWindowHoldsNoAudioPiledUpBeforeItsStart) {
     KTAudioDeviceReader reader(source("fretly_pipe"));
     auto e4 = std::make_unique<PipeFeeder>(daemon.pipePath(), kGuitarE4);
     ASSERT_TRUE(e4->ok());

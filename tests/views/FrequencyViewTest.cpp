@@ -138,15 +138,25 @@ TEST_F(FrequencyViewTest, TheNeedleCoversHalfAJumpInAboutEightTicks) {
     EXPECT_NEAR(view.currentSteps(), 2.0 * (1.0 - std::pow(0.92, 8)), 1e-4);
 }
 
-TEST_F(FrequencyViewTest, AtRestATickRepaintsNothing) {
+// A reading that moves the needle by a pixel or two puts it there at once,
+// with one repaint and nothing left for the timer; a larger move eases.
+TEST_F(FrequencyViewTest, ASmallMoveIsMadeAtOnceAndALargerOneEases) {
     view.setCurrentSteps(0.5f);
-    postReading(0.504f);
+    postReading(0.5f);
     showAndSettle();
     PaintRecorder paints(&view);
-    view.computeNewSteps();
+    postReading(0.504f);
+    EXPECT_TRUE(view.isAtRest());
+    EXPECT_EQ(view.currentSteps(), 0.504f);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view.currentSteps(), 0.5f);
-    EXPECT_TRUE(paints.regions.empty());
+    EXPECT_TRUE(paints.regions.empty()); // the same pixel
+    const float twoPixels = 2.0f * 6.0f / float(view.width());
+    postReading(0.504f + twoPixels);
+    EXPECT_TRUE(view.isAtRest());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.regions.size(), 1u);
+    postReading(0.504f + 4.0f * twoPixels);
+    EXPECT_FALSE(view.isAtRest());
 }
 
 TEST_F(FrequencyViewTest, ATickRepaintsOnlyTheOldAndTheNewNeedle) {

@@ -159,13 +159,18 @@ TEST(ReadoutView, RepaintsOnlyTheLinesAReadingChanges) {
     EXPECT_TRUE(paintedAfter(reading).isEmpty()) << "the same reading again";
 
     reading.frequency = 110.7f;
+    // Each line is repainted over its column: the whole text, and neither
+    // the note nor the state beside it.
+    const auto texts = view.layoutTexts();
     const QRect frequencyLine = paintedAfter(reading);
-    EXPECT_EQ(frequencyLine.width(), kWidth);
+    EXPECT_TRUE(frequencyLine.contains(texts[2].box.toAlignedRect()));
+    EXPECT_LT(frequencyLine.width(), kWidth / 2);
     EXPECT_GT(frequencyLine.top(), kHeight / 2);
 
     reading.steps = 0.12f;
     const QRect centsLine = paintedAfter(reading);
-    EXPECT_EQ(centsLine.width(), kWidth);
+    EXPECT_TRUE(centsLine.contains(texts[1].box.toAlignedRect()));
+    EXPECT_LT(centsLine.width(), kWidth / 2);
     EXPECT_LT(centsLine.bottom(), kHeight * 2 / 3);
 
     reading.steps = 0.0f; // in tune: the whole panel turns green
