@@ -1,8 +1,10 @@
 #include "app/KTStatusReadout.h"
 
 #include "framework/KTLocalizedString.h"
+#include "framework/KTTextShape.h"
 #include "tuning/KTViewUpdate.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <cmath>
@@ -20,7 +22,7 @@ void KTStatusReadout::build(QWidget* statusBar) {
         label->setFont(font);
     }
     reading_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    reading_->setFixedWidth(0);
+    reading_->setFixedSize(0, reading_->fontMetrics().height() + 2 * reading_->margin());
     layout->addWidget(device_, 1);
     layout->addWidget(reading_);
 }
@@ -70,18 +72,23 @@ void KTStatusReadout::showWorkerFailure(const std::string& reason, bool restarte
     setReadingText(text.arg(QString::fromStdString(reason)));
 }
 
-// A label of a size of its own asks the status bar to lay itself out again
+// A label whose size may change asks the status bar to lay itself out again
 // at every new text, several times a second while a note sounds. The
-// reading's label is given a fixed width instead, which grows for a longer
-// text and shrinks only for one much shorter, so that most readings only
-// repaint it.
+// reading's label has a fixed size instead: its width grows for a text of
+// a longer shape and shrinks only for one much shorter, so that most
+// readings only repaint it.
 void KTStatusReadout::setReadingText(const QString& text) {
     if (text == reading_->text())
         return;
+    QString shape = KTTextShape(text);
+    if (shape != readingShape_) {
+        const QFontMetrics metrics = reading_->fontMetrics();
+        const int needed =
+            metrics.horizontalAdvance(shape) + 2 * reading_->margin() + metrics.averageCharWidth();
+        const int width = reading_->maximumWidth();
+        if (needed > width || needed < width * 3 / 4)
+            reading_->setFixedWidth(needed);
+        readingShape_ = std::move(shape);
+    }
     reading_->setText(text);
-    const int needed = reading_->fontMetrics().horizontalAdvance(text) + 2 * reading_->margin() +
-                       reading_->fontMetrics().averageCharWidth();
-    const int width = reading_->width();
-    if (needed > width || needed < width * 3 / 4)
-        reading_->setFixedWidth(needed);
 }

@@ -31,4 +31,6 @@ private:
     QLabel* device_ = nullptr;
     QLabel* reading_ = nullptr;
     bool chromatic_ = false;
+    // The shape of the text the reading's width was last measured for.
+    QString readingShape_;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/KTLocalizedString.h"
 #include "framework/KTNotificationCenter.h"
+#include "framework/KTTextShape.h"
 #include "tuning/KTViewUpdate.h"
 #include "views/KTDisplayTrace.h"
 
@@ -53,23 +54,13 @@ QFont fittedFont(const QFont& base, double pixels, bool bold, const QString& tex
     return font;
 }
 
-// Texts that differ only in their digits take the same room: the fonts of
-// the panel have digits of one width, so that a number does not shift as
-// it changes.
-QString digitsAsZero(QString text) {
-    for (QChar& c : text)
-        if (c.isDigit())
-            c = QLatin1Char('0');
-    return text;
-}
-
 } // namespace
 
 // Fitting a font measures its text, which costs more than drawing it; most
 // readings change only a digit or two, which needs no new fit.
 QFont KTReadoutView::FontFit::fit(const QFont& base, double pixels, bool bold, const QString& text,
                                   double width) {
-    QString key = digitsAsZero(text);
+    QString key = KTTextShape(text);
     if (!valid_ || key != shape_ || width != width_ || pixels != pixels_ || bold != bold_ ||
         !(base == base_)) {
         font_ = fittedFont(base, pixels, bold, text, width);
