@@ -3,7 +3,6 @@
 #include "framework/KTException.h"
 #include "framework/KTLog.h"
 #include "framework/KTMainThread.h"
-#include "framework/KTThread.h"
 #include "tuning/worker/KTFrequency.h"
 #include "tuning/worker/KTTuningResult.h"
 #include "tuning/worker/KTTuningThreadDelegate.h"
@@ -42,24 +41,26 @@ KTTuningThread::KTTuningThread(std::unique_ptr<KTFrequency> frequency,
     }
 }
 
-KTTuningThread::~KTTuningThread() = default;
+// The worker is never destroyed on its own thread: the loop holds no
+// reference to it, and the results it posts hold only weak ones.
+KTTuningThread::~KTTuningThread() {
+    stop();
+}
 
 void KTTuningThread::start() {
     if (auto delegate = delegate_.lock())
         selectedString_.store(delegate->selectedGuitarString());
     setShouldRun(true);
-    {
-        std::lock_guard lock(loop_->mutex);
-        ++loop_->running;
-    }
+    if (isLoopRunning())
+        return;
+    // A loop that ended by itself (after a second exception) is joined here.
+    if (loopThread_.joinable())
+        loopThread_.join();
+    loopRunning_.store(true);
     ++loopsStarted_;
-    KTDetachNewThread([self = shared_from_this()]() mutable {
-        self->run();
-        const std::shared_ptr<LoopState> loop = self->loop_;
-        self.reset();
-        std::lock_guard lock(loop->mutex);
-        --loop->running;
-        loop->changed.notify_all();
+    loopThread_ = std::thread([this] {
+        run();
+        loopRunning_.store(false);
     });
 }
 
@@ -67,13 +68,12 @@ void KTTuningThread::stop() {
     // Results made before now are stale from here on.
     ++run_;
     setShouldRun(false);
-    std::unique_lock lock(loop_->mutex);
-    loop_->changed.wait(lock, [this] { return loop_->running == 0; });
+    if (loopThread_.joinable())
+        loopThread_.join();
 }
 
 bool KTTuningThread::isLoopRunning() const {
-    std::lock_guard lock(loop_->mutex);
-    return loop_->running > 0;
+    return loopRunning_.load();
 }
 
 void KTTuningThread::setShouldRun(bool shouldRun) {

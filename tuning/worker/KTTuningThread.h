@@ -25,11 +25,11 @@
 #include "tuning/tones/KTTone.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 class KTAudioDevice;
 class KTFrequency;
@@ -49,11 +49,11 @@ public:
     ~KTTuningThread();
 
     // Sets the run flag, takes the delegate's selected string and runs the
-    // loop on a new detached thread that keeps the worker alive until the
-    // loop ends. Main thread.
+    // loop on a thread of the worker's own, unless a loop runs already.
+    // Main thread.
     void start();
-    // Clears the run flag (waiting for a refresh in progress) and waits until
-    // the loop has ended. Main thread.
+    // Clears the run flag (waiting for a refresh in progress) and joins the
+    // loop's thread. Main thread; the destructor stops the loop too.
     void stop();
     // The loop itself; start() runs it on its own thread.
     void run();
@@ -121,14 +121,8 @@ private:
     float minAmplitude_ = 0.0f;
     float minHarmonic_ = 0.0f;
 
-    // Shared with the loop's thread, which announces the end of the loop
-    // only after it has let go of the worker: once stop() returns, the
-    // worker (and the reader with its I/O procedure) is never destroyed on
-    // that thread behind the caller's back.
-    struct LoopState {
-        std::mutex mutex;
-        std::condition_variable changed;
-        int running = 0;
-    };
-    std::shared_ptr<LoopState> loop_ = std::make_shared<LoopState>();
+    // The loop's thread, started by start() and joined by stop() and at
+    // destruction; set while the loop runs.
+    std::thread loopThread_;
+    std::atomic<bool> loopRunning_{false};
 };

@@ -1,7 +1,0 @@
-#include "framework/KTThread.h"
-
-#include <thread>
-
-void KTDetachNewThread(std::function<void()> body) {
-    std::thread(std::move(body)).detach();
-}
