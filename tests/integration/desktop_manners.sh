@@ -28,6 +28,8 @@ fail() {
   echo "FAILED: $*"
   echo "--- fretly's log:"
   tail -n 30 "$tmp/fretly.log" 2>/dev/null || true
+  echo "--- openbox's log:"
+  tail -n 30 "$tmp/openbox.log" 2>/dev/null || true
   exit 1
 }
 
@@ -53,13 +55,15 @@ chmod 700 "$tmp/run"
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_DATA_HOME="$tmp/home/.local/share"
 export XDG_CACHE_HOME="$tmp/home/.cache" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=xcb
 
-openbox >"$tmp/openbox.log" 2>&1 &
+# The application starts once openbox runs its start-up command, which it does
+# after taking over the windows already there, just before its event loop.
+# Until then openbox can read a window's map request into a queue of its own
+# and go to sleep with it there: the window then stays unmapped until some
+# other event wakes openbox (openbox 3.6, seen under load on two cores). Its
+# name on the root window and the work area come earlier, inside that time.
+openbox --startup "touch '$tmp/openbox-started'" >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-wait_for 10 xprop -root _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-# openbox names itself before it manages windows; the work area comes once it
-# does. A window mapped in between can stay unmanaged and unmapped on a busy
-# machine, which is the window manager's start, not the application's.
-wait_for 10 xprop -root _NET_WORKAREA || fail "openbox did not start managing windows"
+wait_for 20 test -e "$tmp/openbox-started" || fail "openbox did not start"
 
 # Under AddressSanitizer the leak check stays off here: after the dial, Mesa's
 # unloaded driver leaves allocations that no suppression can name (the
