@@ -4,6 +4,10 @@
 # with Debian's hardening flags, stripped. Prints the package's path as its
 # last line. Install it with: sudo apt install ./build-package/fretly_*.deb
 # Installs what building needs first (scripts/install-deps.sh --app).
+# Extra arguments go to CMake's configure step after the package's own:
+# scripts/test.sh passes -DFRETLY_BUILD_TESTS=ON -DFRETLY_BUILD_BENCH=ON, so
+# that the tests run on the very build that the package is made of (the tests
+# and benchmarks install nothing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --app >&2
@@ -18,7 +22,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_FLAGS="$(flags CPPFLAGS) $(flags CFLAGS)" \
   -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS)" \
   -DCMAKE_C_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" "$@" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" >&2
 rm -f "$build_dir"/fretly_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)

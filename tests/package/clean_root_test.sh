@@ -5,7 +5,8 @@
 # there with apt-get as a user would, and runs the installed fretly: the
 # version, the tunings, the analysis of a recording, the terminal tuner on a
 # recording, and the window on this machine's Xvfb, whose socket the root
-# sees through a bind mount.
+# sees through a bind mount. Its arguments go to scripts/package.sh (CMake
+# options of the build the package is made from).
 #
 # The debootstrapped root is kept, as a tarball, in the package's build folder
 # (BUILD_DIR, default build-package) and unpacked afresh for every run; the
@@ -58,7 +59,7 @@ trap cleanup EXIT
 step() { echo "== $* ($((SECONDS - started)) s)"; }
 
 step "Package"
-deb=$(BUILD_DIR="$build_dir" scripts/package.sh | tail -n 1)
+deb=$(BUILD_DIR="$build_dir" scripts/package.sh "$@" | tail -n 1)
 echo "$deb"
 
 step "lintian"
